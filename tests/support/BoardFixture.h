@@ -1,0 +1,28 @@
+// Builds positions from a readable picture of the board: eight rows from the
+// top, eight characters from the left, '.' empty, 'C' the computer's disc,
+// 'H' the human's disc. Blanks between characters are ignored.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/GameState.h"
+
+namespace wexel::test {
+
+// A cleared state with the ring in place and every playing square empty.
+std::unique_ptr<GameState> EmptyGame();
+
+// A state as the window leaves it after start-up, without the drawing.
+std::unique_ptr<GameState> StartGame();
+
+// Sets every playing square from the picture and the counts from the board.
+void SetBoard(GameState& g, std::string_view picture);
+
+// The board as a picture in the same form (rows joined by '\n').
+std::string BoardPicture(const GameState& g);
+
+int CountCode(const GameState& g, int code);
+
+} // namespace wexel::test
