@@ -1,0 +1,85 @@
+#include "engine/ComputerTurn.h"
+
+#include <string>
+
+#include "engine/Search.h"
+#include "engine/Weights.h"
+#include "game/Record.h"
+#include "game/Rules.h"
+#include "ui/BoardDisplay.h"
+#include "ui/Window.h"
+
+namespace wexel {
+
+namespace {
+
+bool boardFullOrOneSideGone(const GameState& g) {
+    return g.ComputerDiscs + g.HumanDiscs == 64 || g.ComputerDiscs == 0 || g.HumanDiscs == 0;
+}
+
+void announceResult(const GameState& g, Window& w) {
+    w.setText(Control::lblhdisc, std::to_string(g.ComputerDiscs));
+    w.setText(Control::lblpdisc, std::to_string(g.HumanDiscs));
+    const char* text = g.ComputerDiscs > g.HumanDiscs   ? ComputerWinsText
+                       : g.HumanDiscs > g.ComputerDiscs ? HumanWinsText
+                                                        : DrawText;
+    w.setText(Control::lblover, text);
+}
+
+// Plays the search's choice, records it and sets up the human's next turn.
+void playChosenMove(GameState& g, Window& w) {
+    const int square = g.MoveSquare;
+    const int flips = g.Search.ChosenFlips;
+    for (int i = 1; i <= flips; ++i) g.Board[g.Search.ChosenFlipped[i]] = ComputerCode;
+    g.Board[square] = ComputerCode;
+    g.ComputerDiscs += flips + 1;
+    g.HumanDiscs -= flips;
+    HumanToMoveAt(g, g.MoveNumber) = 0;
+    RecordPosition(g);
+    DrawBoard(g, w);
+    if (boardFullOrOneSideGone(g)) {
+        announceResult(g, w);
+        return;
+    }
+    UpdateHumanPassFlag(g);
+    const bool humanMustPass = g.HumanPassFlag == 1;
+    HumanToMoveAt(g, g.MoveNumber) = humanMustPass ? 0 : 1;
+    w.setVisible(Control::btnpass, humanMustPass);
+    g.HintBlocked = 0;
+    w.setEnabled(Control::Hint1, true);
+    w.setEnabled(Control::Hintb, true);
+}
+
+} // namespace
+
+void ComputerMove(GameState& g, Window& w) {
+    g.SearchPhase = g.MoveNumber < 40 ? 2 : 3;
+    if (g.MoveNumber == 0 || g.MoveNumber == 1) {
+        w.setEnabled(Control::Invertdiscs1, false);
+        w.setEnabled(Control::Change_side, false);
+    }
+    if ((g.HumanPassFlag == 1 && g.ComputerPassFlag == 1) || boardFullOrOneSideGone(g)) {
+        announceResult(g, w);
+    } else {
+        ApplyEndgameWeights(g);
+        FindComputerMove(g, w);
+        w.setProgress(0);
+        if (g.MoveSquare != 0) {
+            playChosenMove(g, w);
+        } else {
+            UpdateHumanPassFlag(g);
+            if (g.HumanPassFlag == 1) {
+                announceResult(g, w);
+            } else {
+                // The computer passes; the human moves again in this position.
+                HumanToMoveAt(g, g.MoveNumber) = 1;
+                g.ComputerPassFlag = 1;
+                // The human has a move here, so no PASS button may linger.
+                w.setVisible(Control::btnpass, false);
+            }
+        }
+    }
+    MarkLegalMoves(g, w);
+}
+
+} // namespace wexel

@@ -1,0 +1,19 @@
+// The computer's look-ahead: a search of fixed shape, at most sixteen plies,
+// whose depth the level's schedule sets move number by move number.
+#pragma once
+
+#include "game/GameState.h"
+
+namespace wexel {
+
+class Window;
+
+// Chooses the computer's move in the current position. Leaves the chosen
+// square in MoveSquare (0 when the computer has no legal move) with its flips
+// in Search.ChosenFlips and Search.ChosenFlipped, and the human reply it
+// expects in HintColumn, HintRow (column 1, row -1 when the human would have
+// to pass). Board and both counts are as before on return. Advances the
+// progress bar of `w` by 5 for every candidate of the first ply.
+void FindComputerMove(GameState& g, Window& w);
+
+} // namespace wexel

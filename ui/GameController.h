@@ -1,0 +1,39 @@
+// The main window's logic below the window seam: it owns the game state,
+// builds the initial game when the window is created, and runs the handler
+// of every event the window forwards.
+#pragma once
+
+#include <memory>
+
+#include "engine/SettingsFile.h"
+#include "game/GameState.h"
+#include "ui/Window.h"
+
+namespace wexel {
+
+class GameController {
+public:
+    // The window's controls exist; builds the initial game and draws it.
+    GameController(Window& window, SettingsFile settings);
+
+    // The click of a button or a menu item (or its shortcut). The window
+    // forwards only enabled, visible controls; the handlers guard themselves.
+    void trigger(Control control);
+    // A mouse press on the window itself, in client pixels.
+    void mouseclick(int x, int y);
+    // A repaint request from the system.
+    void Bupdate();
+    // The window became the program's active window.
+    void activated();
+
+    const GameState& state() const { return *state_; }
+    GameState& state() { return *state_; }
+    const SettingsFile& settings() const { return settings_; }
+
+private:
+    Window& window_;
+    SettingsFile settings_;
+    std::unique_ptr<GameState> state_;
+};
+
+} // namespace wexel
