@@ -41,6 +41,10 @@ struct SearchWork {
     // Informational counters for profiling.
     std::uint64_t CollectorCalls;
     std::uint64_t PenaltyCalls;
+    // The deepest ply entered, and bit k set for every ply k that was
+    // examined as a last ply: what the level's schedule made of the search.
+    std::int32_t DeepestPly;
+    std::uint32_t LastPlies;
 };
 
 } // namespace wexel
