@@ -13,7 +13,12 @@ constexpr const char* SettingsKey = "Number";
 const Level Levels[6] = {
     {8, Control::Fun11, "Fun1 ", "", true, {70, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {9, Control::Fun21, "Fun2", "", false, {47, 47, 47, 47, 47, 47, 47, 47, 47, 47, 47}},
-    {4, Control::Candidatemaster1, "Amateur", "F1", false, {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70}},
+    {4,
+     Control::Candidatemaster1,
+     "Amateur",
+     "F1",
+     false,
+     {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70}},
     {5, Control::Master1, "Expert", "F2", false, {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70}},
     {6, Control::Gmaster1, "Master", "F3", false, {0, 1, 1, 35, 43, 45, 45, 45, 45, 45, 70}},
     {7, Control::Wexel1, "Grand Master   ", "F4", false, {0, 1, 1, 1, 35, 44, 44, 44, 44, 44, 44}},
@@ -35,16 +40,30 @@ void select(GameState& g, Window& w, const Level& level) {
     w.setChecked(level.Item, true);
 }
 
-void select(GameState& g, Window& w, int number) { select(g, w, *FindLevel(number)); }
+void select(GameState& g, Window& w, int number) {
+    select(g, w, *FindLevel(number));
+}
 
 } // namespace
 
-void candid(GameState& g, Window& w) { select(g, w, 4); }
-void master(GameState& g, Window& w) { select(g, w, 5); }
-void Gmaster(GameState& g, Window& w) { select(g, w, 6); }
-void Wexel1Click(GameState& g, Window& w) { select(g, w, 7); }
-void Fun11Click(GameState& g, Window& w) { select(g, w, 8); }
-void Fun21Click(GameState& g, Window& w) { select(g, w, 9); }
+void candid(GameState& g, Window& w) {
+    select(g, w, 4);
+}
+void master(GameState& g, Window& w) {
+    select(g, w, 5);
+}
+void Gmaster(GameState& g, Window& w) {
+    select(g, w, 6);
+}
+void Wexel1Click(GameState& g, Window& w) {
+    select(g, w, 7);
+}
+void Fun11Click(GameState& g, Window& w) {
+    select(g, w, 8);
+}
+void Fun21Click(GameState& g, Window& w) {
+    select(g, w, 9);
+}
 
 void ReadLevelAtStartUp(GameState& g, Window& w, const SettingsFile& settings) {
     const std::optional<int> stored = settings.readInteger(SettingsSection, SettingsKey);

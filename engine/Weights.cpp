@@ -29,8 +29,7 @@ void ApplyEndgameWeights(GameState& g) {
     }
 }
 
-template <int Mover>
-void PenaltyAfterMove(GameState& g) {
+template <int Mover> void PenaltyAfterMove(GameState& g) {
     constexpr int Opponent = 3 - Mover;
     g.Penalty = 0;
     if (g.SearchPhase != 2) {
@@ -81,7 +80,11 @@ void PenaltyAfterMove(GameState& g) {
 template void PenaltyAfterMove<ComputerCode>(GameState&);
 template void PenaltyAfterMove<HumanCode>(GameState&);
 
-void PenaltyAfterComputerMove(GameState& g) { PenaltyAfterMove<ComputerCode>(g); }
-void PenaltyAfterHumanMove(GameState& g) { PenaltyAfterMove<HumanCode>(g); }
+void PenaltyAfterComputerMove(GameState& g) {
+    PenaltyAfterMove<ComputerCode>(g);
+}
+void PenaltyAfterHumanMove(GameState& g) {
+    PenaltyAfterMove<HumanCode>(g);
+}
 
 } // namespace wexel

@@ -25,7 +25,6 @@ void PenaltyAfterHumanMove(GameState& g);
 
 // The penalty for side `Mover` (1 computer, 2 human), written for reading:
 // the plain rule that faster forms of the evaluation must agree with.
-template <int Mover>
-void PenaltyAfterMove(GameState& g);
+template <int Mover> void PenaltyAfterMove(GameState& g);
 
 } // namespace wexel

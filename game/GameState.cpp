@@ -6,7 +6,9 @@
 
 namespace wexel {
 
-void ClearGameState(GameState& g) { std::memset(&g, 0, sizeof g); }
+void ClearGameState(GameState& g) {
+    std::memset(&g, 0, sizeof g);
+}
 
 void SetUpStartPosition(GameState& g, bool inverted) {
     for (int s = 0; s < BoardSize; ++s) {

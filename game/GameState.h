@@ -21,7 +21,9 @@ inline constexpr std::int32_t Border = 5;
 // Squares are numbered 10 * column + row; the ring with column or row 0 or 9
 // is the border that ends every walk along a line.
 inline constexpr int BoardSize = 100;
-inline constexpr int SquareOf(int column, int row) { return 10 * column + row; }
+inline constexpr int SquareOf(int column, int row) {
+    return 10 * column + row;
+}
 inline constexpr bool IsPlayingSquare(int square) {
     return square >= 11 && square <= 88 && square % 10 != 0 && square % 10 != 9;
 }

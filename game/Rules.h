@@ -16,8 +16,7 @@ inline constexpr int Directions[8] = {1, 11, -9, -10, 10, 9, -1, -11};
 // direction and from the nearest square outwards, and in BlockedDirections
 // the number of directions that flip nothing (8: illegal). Board is not
 // changed. The border ring ends every walk, so nothing is bounds-tested.
-template <int Own>
-inline void CollectFlips(GameState& g) {
+template <int Own> inline void CollectFlips(GameState& g) {
     constexpr int Opp = 3 - Own;
     const int square = g.CurrentSquare;
     int count = 1;
@@ -44,8 +43,12 @@ inline void CollectFlips(GameState& g) {
     g.BlockedDirections = blocked;
 }
 
-inline void CollectFlipsComputer(GameState& g) { CollectFlips<ComputerCode>(g); }
-inline void CollectFlipsHuman(GameState& g) { CollectFlips<HumanCode>(g); }
+inline void CollectFlipsComputer(GameState& g) {
+    CollectFlips<ComputerCode>(g);
+}
+inline void CollectFlipsHuman(GameState& g) {
+    CollectFlips<HumanCode>(g);
+}
 
 // Plays ClickColumn, ClickRow for the human when that is allowed and legal;
 // HumanMoveDone tells whether it was played. Draws and records the move.

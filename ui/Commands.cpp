@@ -116,6 +116,8 @@ void invert(GameState& g, Window& w) {
     MarkLegalMoves(g, w);
 }
 
-void about(Window& w) { w.showAboutModal(); }
+void about(Window& w) {
+    w.showAboutModal();
+}
 
 } // namespace wexel

@@ -36,43 +36,96 @@ void GameController::trigger(Control control) {
     GameState& g = *state_;
     Window& w = window_;
     switch (control) {
-    case Control::New_game: newgame(g, w, settings_); break;
-    case Control::Change_side: chmove(g, w); break;
+    case Control::New_game:
+        newgame(g, w, settings_);
+        break;
+    case Control::Change_side:
+        chmove(g, w);
+        break;
     case Control::tback:
-    case Control::dxButton2: takeback(g, w); break;
+    case Control::dxButton2:
+        takeback(g, w);
+        break;
     case Control::forw:
-    case Control::dxButton3: forward(g, w); break;
-    case Control::dxButton1: startpositionClick(g, w); break;
-    case Control::dxButton4: endpositionClick(g, w); break;
-    case Control::Showmoves1: showmoves(g, w); break;
-    case Control::Invertdiscs1: invert(g, w); break;
+    case Control::dxButton3:
+        forward(g, w);
+        break;
+    case Control::dxButton1:
+        startpositionClick(g, w);
+        break;
+    case Control::dxButton4:
+        endpositionClick(g, w);
+        break;
+    case Control::Showmoves1:
+        showmoves(g, w);
+        break;
+    case Control::Invertdiscs1:
+        invert(g, w);
+        break;
     case Control::Hint1:
-    case Control::Hintb: hinton(g, w); break;
-    case Control::Setupboard: SetupboardClick(g, w); break;
-    case Control::btnpass: passmove(g, w); break;
-    case Control::white: whiteClick(g, w); break;
-    case Control::black: blackClick(g, w); break;
-    case Control::putwhite: putwhiteClick(g, w); break;
-    case Control::putblack: putblackClick(g, w); break;
-    case Control::putnothing: putnothingClick(g, w); break;
-    case Control::Fun11: Fun11Click(g, w); break;
-    case Control::Fun21: Fun21Click(g, w); break;
-    case Control::Candidatemaster1: candid(g, w); break;
-    case Control::Master1: master(g, w); break;
-    case Control::Gmaster1: Gmaster(g, w); break;
-    case Control::Wexel1: Wexel1Click(g, w); break;
-    case Control::About1: about(w); break;
+    case Control::Hintb:
+        hinton(g, w);
+        break;
+    case Control::Setupboard:
+        SetupboardClick(g, w);
+        break;
+    case Control::btnpass:
+        passmove(g, w);
+        break;
+    case Control::white:
+        whiteClick(g, w);
+        break;
+    case Control::black:
+        blackClick(g, w);
+        break;
+    case Control::putwhite:
+        putwhiteClick(g, w);
+        break;
+    case Control::putblack:
+        putblackClick(g, w);
+        break;
+    case Control::putnothing:
+        putnothingClick(g, w);
+        break;
+    case Control::Fun11:
+        Fun11Click(g, w);
+        break;
+    case Control::Fun21:
+        Fun21Click(g, w);
+        break;
+    case Control::Candidatemaster1:
+        candid(g, w);
+        break;
+    case Control::Master1:
+        master(g, w);
+        break;
+    case Control::Gmaster1:
+        Gmaster(g, w);
+        break;
+    case Control::Wexel1:
+        Wexel1Click(g, w);
+        break;
+    case Control::About1:
+        about(w);
+        break;
     case Control::Label2:
     case Control::lblhdisc:
     case Control::Label3:
     case Control::lblpdisc:
     case Control::lblover:
-    case Control::moveprogress: break;
+    case Control::moveprogress:
+        break;
     }
 }
 
-void GameController::mouseclick(int x, int y) { wexel::mouseclick(*state_, window_, x, y); }
-void GameController::Bupdate() { wexel::Bupdate(*state_, window_); }
-void GameController::activated() { hinton(*state_, window_); }
+void GameController::mouseclick(int x, int y) {
+    wexel::mouseclick(*state_, window_, x, y);
+}
+void GameController::Bupdate() {
+    wexel::Bupdate(*state_, window_);
+}
+void GameController::activated() {
+    hinton(*state_, window_);
+}
 
 } // namespace wexel

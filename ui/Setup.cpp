@@ -75,9 +75,15 @@ void SetupboardClick(GameState& g, Window& w) {
     }
 }
 
-void putwhiteClick(GameState& g, Window&) { g.SetupPiece = 1; }
-void putblackClick(GameState& g, Window&) { g.SetupPiece = 2; }
-void putnothingClick(GameState& g, Window&) { g.SetupPiece = 0; }
+void putwhiteClick(GameState& g, Window&) {
+    g.SetupPiece = 1;
+}
+void putblackClick(GameState& g, Window&) {
+    g.SetupPiece = 2;
+}
+void putnothingClick(GameState& g, Window&) {
+    g.SetupPiece = 0;
+}
 
 void SetupClick(GameState& g, Window& w) {
     const int x = g.ClickColumn;
@@ -100,12 +106,18 @@ void SetupClick(GameState& g, Window& w) {
         // move number: those entries leave the line of play.
         LeaveLineAbove(g, g.MoveNumber - 1);
     }
-    const int image = p == ComputerCode ? g.ComputerImage : p == HumanCode ? g.HumanImage : EmptyCell;
+    const int image = p == ComputerCode ? g.ComputerImage
+                      : p == HumanCode  ? g.HumanImage
+                                        : EmptyCell;
     w.paintCell(image, CellLeft(x), CellTop(y));
     showCounts(g, w);
 }
 
-void whiteClick(GameState& g, Window& w) { finishSetup(g, w, LightDisc); }
-void blackClick(GameState& g, Window& w) { finishSetup(g, w, DarkDisc); }
+void whiteClick(GameState& g, Window& w) {
+    finishSetup(g, w, LightDisc);
+}
+void blackClick(GameState& g, Window& w) {
+    finishSetup(g, w, DarkDisc);
+}
 
 } // namespace wexel

@@ -70,8 +70,12 @@ enum ImageCell : int {
 // Cell geometry: the cell of column x, row y (1..8) has its top left corner
 // at client pixel (48x - 43, 48y - 32); cells are 49 pixels wide and overlap
 // by their one-pixel frame.
-inline constexpr int CellLeft(int column) { return 48 * column - 43; }
-inline constexpr int CellTop(int row) { return 48 * row - 32; }
+inline constexpr int CellLeft(int column) {
+    return 48 * column - 43;
+}
+inline constexpr int CellTop(int row) {
+    return 48 * row - 32;
+}
 inline constexpr int CellSize = 49;
 inline constexpr int ClientWidth = 396;
 inline constexpr int ClientHeight = 460;

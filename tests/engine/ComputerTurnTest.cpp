@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/ComputerTurn.h"
+#include "engine/Levels.h"
+#include "game/Rules.h"
+#include "support/BoardFixture.h"
+#include "support/RecordingWindow.h"
+#include "ui/Commands.h"
+
+namespace wexel {
+namespace {
+
+class ComputerTurn : public ::testing::Test {
+protected:
+    std::unique_ptr<GameState> g = test::StartGame();
+    test::RecordingWindow w;
+
+    ComputerTurn() {
+        // Five plies at every move: depth plays no part here.
+        Fun11Click(*g, w);
+        w.setEnabled(Control::Hint1, false);
+        w.setEnabled(Control::Hintb, false);
+    }
+
+    void position(const char* picture, int moveNumber) {
+        test::SetBoard(*g, picture);
+        g->MoveNumber = moveNumber;
+        g->RecordLength = moveNumber;
+    }
+
+    void expectCountsMatchBoard() {
+        EXPECT_EQ(g->ComputerDiscs, test::CountCode(*g, ComputerCode));
+        EXPECT_EQ(g->HumanDiscs, test::CountCode(*g, HumanCode));
+    }
+};
+
+TEST_F(ComputerTurn, FinishedBoardIsAnnouncedWithoutSearching) {
+    struct Case {
+        const char* board;
+        const char* result;
+    } cases[] = {
+        {"CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CHHHHHHH HHHHHHHH HHHHHHHH HHHHHHHH", "wexel wins "},
+        {"HHHHHHHH CCCCCCCC CCCCCCCC CCCCCCCC HHHHHHHH HHHHHHHH HHHHHHHH CCCCCCCC", "it's a draw"},
+        {"........ ........ ........ ...HH... ...HH... ........ ........ ........", "you win    "},
+        {"C....... ........ ........ ........ ........ ........ ........ ........", "wexel wins "},
+    };
+    for (const Case& c : cases) {
+        position(c.board, 50);
+        g->ComputerPassFlag = 1;
+        w.progress.clear();
+        ComputerMove(*g, w);
+        EXPECT_EQ(w.textOf(Control::lblover), c.result) << c.board;
+        EXPECT_EQ(w.textOf(Control::lblhdisc), std::to_string(g->ComputerDiscs));
+        EXPECT_EQ(w.textOf(Control::lblpdisc), std::to_string(g->HumanDiscs));
+        EXPECT_EQ(g->ComputerPassFlag, 1) << "nothing was searched";
+        EXPECT_TRUE(w.progress.empty());
+        EXPECT_EQ(g->MoveNumber, 50);
+    }
+}
+
+TEST_F(ComputerTurn, MoveThatFillsTheBoardIsPlayedRecordedAndEndsTheGame) {
+    position(".HCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC", 59);
+    g->HumanToMove[60] = 7;
+    ComputerMove(*g, w);
+    EXPECT_EQ(g->Board[11], ComputerCode);
+    EXPECT_EQ(g->Board[21], ComputerCode);
+    EXPECT_EQ(g->ComputerDiscs, 64);
+    EXPECT_EQ(g->HumanDiscs, 0);
+    EXPECT_EQ(g->MoveNumber, 60);
+    EXPECT_EQ(g->RecordLength, 60);
+    EXPECT_EQ(g->GameRecord[60].ComputerDiscs, 64);
+    EXPECT_EQ(w.picture().at(1, 1), g->ComputerImage);
+    EXPECT_EQ(w.textOf(Control::lblover), "wexel wins ");
+    EXPECT_EQ(g->HumanToMove[59], 0);
+    EXPECT_EQ(g->HumanToMove[60], 7) << "the final position gets no turn mark";
+    EXPECT_EQ(g->HintBlocked, 1);
+    EXPECT_FALSE(w.enabled(Control::Hint1));
+}
+
+TEST_F(ComputerTurn, ComputerMovesAndTheHumanCanReply) {
+    g->ClickColumn = 4;
+    g->ClickRow = 3;
+    PlayHumanMove(*g, w);
+    ASSERT_EQ(g->HumanMoveDone, 1);
+    w.setVisible(Control::btnpass, true);
+    ComputerMove(*g, w);
+    EXPECT_EQ(g->MoveNumber, 2);
+    EXPECT_EQ(g->RecordLength, 2);
+    EXPECT_EQ(g->HumanToMove[1], 0);
+    EXPECT_EQ(g->HumanToMove[2], 1);
+    EXPECT_FALSE(w.visible(Control::btnpass));
+    EXPECT_EQ(g->HintBlocked, 0);
+    EXPECT_TRUE(w.enabled(Control::Hint1));
+    EXPECT_TRUE(w.enabled(Control::Hintb));
+    EXPECT_EQ(g->ComputerDiscs + g->HumanDiscs, 6);
+    expectCountsMatchBoard();
+    ASSERT_FALSE(w.progress.empty());
+    EXPECT_EQ(w.progress.back(), 0) << "the bar goes back to 0 after the search";
+    EXPECT_GT(*std::max_element(w.progress.begin(), w.progress.end()), 0);
+    // The closing legal-move map shows the human's replies.
+    int markers = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) markers += w.picture().at(x, y) == MoveMarker ? 1 : 0;
+    }
+    EXPECT_GT(markers, 0);
+}
+
+TEST_F(ComputerTurn, ComputerMovesAndTheHumanMustPass) {
+    // The computer's only move is 13; afterwards the lone human disc on 81
+    // closes no line.
+    position("C......H"
+             "H......."
+             "........"
+             "........"
+             "........"
+             "........"
+             "........"
+             "........",
+             20);
+    ComputerMove(*g, w);
+    EXPECT_EQ(g->Board[13], ComputerCode);
+    EXPECT_EQ(g->Board[12], ComputerCode);
+    EXPECT_EQ(g->MoveNumber, 21);
+    EXPECT_EQ(g->HumanToMove[21], 0);
+    EXPECT_EQ(g->HumanPassFlag, 1);
+    EXPECT_TRUE(w.visible(Control::btnpass));
+    EXPECT_EQ(g->HintBlocked, 0);
+    EXPECT_EQ(g->HintColumn, 1);
+    EXPECT_EQ(g->HintRow, -1);
+    expectCountsMatchBoard();
+}
+
+TEST_F(ComputerTurn, ComputerWithoutAMovePassesToTheHuman) {
+    // The human can play 13 over 12; the computer closes no line.
+    position("H......."
+             "C......."
+             "........"
+             "........"
+             "........"
+             "........"
+             "........"
+             "........",
+             20);
+    w.setVisible(Control::btnpass, true);
+    const std::string before = test::BoardPicture(*g);
+    ComputerMove(*g, w);
+    EXPECT_EQ(test::BoardPicture(*g), before);
+    EXPECT_EQ(g->MoveNumber, 20);
+    EXPECT_EQ(g->RecordLength, 20);
+    EXPECT_EQ(g->HumanToMove[20], 1);
+    EXPECT_EQ(g->ComputerPassFlag, 1);
+    EXPECT_FALSE(w.visible(Control::btnpass)) << "the human has a move";
+    EXPECT_EQ(w.textOf(Control::lblover), "");
+    EXPECT_EQ(w.picture().at(1, 3), MoveMarker);
+}
+
+TEST_F(ComputerTurn, NeitherSideCanMoveEndsTheGame) {
+    position("C....... ........ ........ ........ ........ ........ ........ .......H", 30);
+    ComputerMove(*g, w);
+    EXPECT_EQ(w.textOf(Control::lblover), "it's a draw");
+    EXPECT_EQ(g->MoveNumber, 30);
+
+    // The same through PASS, and again when PASS is pressed once more.
+    w.setText(Control::lblover, "");
+    g->HumanPassFlag = 1;
+    passmove(*g, w);
+    EXPECT_EQ(w.textOf(Control::lblover), "it's a draw");
+    w.setText(Control::lblover, "");
+    passmove(*g, w);
+    EXPECT_EQ(w.textOf(Control::lblover), "it's a draw");
+}
+
+TEST_F(ComputerTurn, OpeningTurnsCloseTheStartOptions) {
+    for (const int moveNumber : {0, 1, 2}) {
+        g = test::StartGame();
+        Fun11Click(*g, w);
+        g->MoveNumber = moveNumber;
+        w.setEnabled(Control::Invertdiscs1, true);
+        w.setEnabled(Control::Change_side, true);
+        ComputerMove(*g, w);
+        const bool closed = moveNumber < 2;
+        EXPECT_EQ(w.enabled(Control::Invertdiscs1), !closed) << moveNumber;
+        EXPECT_EQ(w.enabled(Control::Change_side), !closed) << moveNumber;
+    }
+    // Also when the game turns out to be over at once.
+    position("CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CHHHHHHH HHHHHHHH HHHHHHHH HHHHHHHH", 1);
+    w.setEnabled(Control::Invertdiscs1, true);
+    ComputerMove(*g, w);
+    EXPECT_FALSE(w.enabled(Control::Invertdiscs1));
+}
+
+// Whole games between a seeded random human and the computer, checked move
+// by move as the turn flow leaves them.
+TEST(WholeGames, PlayToTheEndWithCountsAndTurnMarksConsistent) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        auto g = test::StartGame();
+        test::RecordingWindow w;
+        Fun11Click(*g, w);
+        std::mt19937 random(seed);
+        int turns = 0;
+        while (w.textOf(Control::lblover).empty()) {
+            ASSERT_LT(++turns, 200) << "the game does not end";
+            if (g->HumanPassFlag == 1) {
+                passmove(*g, w);
+            } else {
+                std::vector<int> legal;
+                for (int s = 11; s <= 88; ++s) {
+                    if (!IsPlayingSquare(s) || g->Board[s] != Empty) continue;
+                    g->CurrentSquare = s;
+                    CollectFlipsHuman(*g);
+                    if (g->FlipCount > 1) legal.push_back(s);
+                }
+                ASSERT_FALSE(legal.empty()) << "no move, yet no PASS either";
+                const int s = legal[random() % legal.size()];
+                mouseclick(*g, w, CellLeft(s / 10) + 20, CellTop(s % 10) + 20);
+                ASSERT_EQ(g->HumanMoveDone, 1);
+            }
+            const int discs = test::CountCode(*g, ComputerCode) + test::CountCode(*g, HumanCode);
+            ASSERT_EQ(g->ComputerDiscs, test::CountCode(*g, ComputerCode));
+            ASSERT_EQ(g->HumanDiscs, test::CountCode(*g, HumanCode));
+            ASSERT_EQ(g->MoveNumber, discs - 4);
+            ASSERT_EQ(g->RecordLength, g->MoveNumber);
+            if (w.textOf(Control::lblover).empty()) {
+                UpdateHumanPassFlag(*g);
+                ASSERT_EQ(HumanToMoveAt(*g, g->MoveNumber), g->HumanPassFlag == 1 ? 0 : 1);
+                ASSERT_EQ(w.visible(Control::btnpass), g->HumanPassFlag == 1);
+            }
+        }
+        // At the end neither side has a move, or the board is decided.
+        UpdateHumanPassFlag(*g);
+        EXPECT_EQ(g->HumanPassFlag, 1) << seed;
+    }
+}
+
+} // namespace
+} // namespace wexel

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/Weights.h"
+#include "support/BoardFixture.h"
+
+namespace wexel {
+namespace {
+
+// The opening grid, row by row from the top.
+constexpr int OpeningGrid[8][8] = {
+    {30, -1, 0, 0, 0, 0, -1, 30},   {-1, -10, 0, 0, 0, 0, -10, -1}, {0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0},       {0, 0, 0, 0, 0, 0, 0, 0},       {0, 0, 0, 0, 0, 0, 0, 0},
+    {-1, -10, 0, 0, 0, 0, -10, -1}, {30, -1, 0, 0, 0, 0, -1, 30},
+};
+
+bool isCorner(int x, int y) {
+    return (x == 1 || x == 8) && (y == 1 || y == 8);
+}
+
+TEST(SquareWeights, ResetWritesTheOpeningGrid) {
+    auto g = test::EmptyGame();
+    for (int s = 0; s < BoardSize; ++s) g->SquareWeights[s] = 77;
+    ResetSquareWeights(*g);
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            EXPECT_EQ(g->SquareWeights[SquareOf(x, y)], OpeningGrid[y - 1][x - 1]) << x << y;
+            // The grid looks the same under the board's eight symmetries.
+            EXPECT_EQ(OpeningGrid[y - 1][x - 1], OpeningGrid[x - 1][y - 1]);
+            EXPECT_EQ(OpeningGrid[y - 1][x - 1], OpeningGrid[y - 1][8 - x]);
+        }
+    }
+    EXPECT_EQ(g->SquareWeights[0], 77) << "the ring is not part of the grid";
+}
+
+TEST(SquareWeights, EndgameGridFromMoveFortyOn) {
+    auto g = test::StartGame();
+    g->MoveNumber = 39;
+    ApplyEndgameWeights(*g);
+    EXPECT_EQ(g->SquareWeights[11], 30);
+    EXPECT_EQ(g->SquareWeights[22], -10);
+    for (int pass = 0; pass < 2; ++pass) {
+        g->MoveNumber = 40;
+        ApplyEndgameWeights(*g);
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                EXPECT_EQ(g->SquareWeights[SquareOf(x, y)], isCorner(x, y) ? 10 : 0) << x << y;
+            }
+        }
+    }
+    ResetSquareWeights(*g);
+    EXPECT_EQ(g->SquareWeights[12], -1);
+    EXPECT_EQ(g->SquareWeights[88], 30);
+}
+
+// The penalties are scored over the squares that were empty when the search
+// started; for these positions that is every empty square.
+class Penalty : public ::testing::Test {
+protected:
+    std::unique_ptr<GameState> g = test::StartGame();
+
+    void position(const char* picture, int phase, int moveNumber = 10, int positionalUntil = 46) {
+        test::SetBoard(*g, picture);
+        g->SearchPhase = phase;
+        g->MoveNumber = moveNumber;
+        g->LevelSchedule[8] = positionalUntil;
+        g->EmptyCount = 0;
+        for (int s = 11; s <= 88; ++s) {
+            if (IsPlayingSquare(s) && g->Board[s] == Empty) g->EmptySquares[++g->EmptyCount] = s;
+        }
+    }
+    int computer() {
+        PenaltyAfterComputerMove(*g);
+        return g->Penalty;
+    }
+    int human() {
+        PenaltyAfterHumanMove(*g);
+        return g->Penalty;
+    }
+};
+
+constexpr const char* Start =
+    "........ ........ ........ ...CH... ...HC... ........ ........ ........";
+
+TEST_F(Penalty, StartPositionInBothPhases) {
+    position(Start, 2);
+    EXPECT_EQ(computer(), 20);
+    EXPECT_EQ(human(), 20);
+    position(Start, 3, 45);
+    EXPECT_EQ(computer(), 4);
+    EXPECT_EQ(human(), 4);
+}
+
+TEST_F(Penalty, PotentialMobilityCountsMoverNeighboursOfListedEmptySquares) {
+    // 22 has three computer neighbours (4), 38 has one (2), 88 none.
+    position(". . . . . . . ."
+             ". . C . . . . ."
+             "C C . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . .",
+             2);
+    // Score just the squares whose contribution the case names.
+    g->EmptyCount = 3;
+    g->EmptySquares[1] = 22;
+    g->EmptySquares[2] = 88;
+    g->EmptySquares[3] = 41;
+    EXPECT_EQ(computer(), 4 + 0 + 2);
+    // A listed square filled by a simulated move adds nothing.
+    g->Board[22] = HumanCode;
+    EXPECT_EQ(computer(), 2);
+}
+
+TEST_F(Penalty, OpponentMobilityCountsEachSquareOnce) {
+    // The human could play 44 in three directions over computer lines: 1.
+    // At 11 the computer's run ends on an empty square, at 74 on the border.
+    position(". C . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . C"
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . .",
+             3, 45, 0);
+    g->Board[44] = Empty;
+    g->Board[45] = ComputerCode;
+    g->Board[46] = HumanCode;
+    g->Board[54] = ComputerCode;
+    g->Board[64] = HumanCode;
+    g->Board[55] = ComputerCode;
+    g->Board[66] = HumanCode;
+    g->EmptyCount = 3;
+    g->EmptySquares[1] = 44;
+    g->EmptySquares[2] = 11;
+    g->EmptySquares[3] = 74;
+    EXPECT_EQ(computer(), 1);
+}
+
+TEST_F(Penalty, CornerTermsNeedAnOccupiedCorner) {
+    const char* emptyCorner = ". C . . . . . ."
+                              "C . . . . . . ."
+                              ". . . . . . . ."
+                              ". . . . . . . ."
+                              ". . . . . . . ."
+                              ". . . . . . . ."
+                              ". . . . . . . ."
+                              ". . . . . . . H";
+    const char* heldCorner = "H C . . . . . ."
+                             "C . . . . . . ."
+                             ". . . . . . . ."
+                             ". . . . . . . ."
+                             ". . . . . . . ."
+                             ". . . . . . . ."
+                             ". . . . . . . ."
+                             ". . . . . . . H";
+    struct Case {
+        const char* board;
+        int phase, moveNumber, positionalUntil;
+        int corner; // expected corner part
+    } cases[] = {
+        {emptyCorner, 2, 10, 46, 0}, {heldCorner, 2, 10, 46, -60}, {heldCorner, 2, 50, 46, -60},
+        {emptyCorner, 3, 44, 46, 0}, {heldCorner, 3, 44, 46, -16}, {heldCorner, 3, 46, 46, -16},
+        {heldCorner, 3, 47, 46, 0},
+    };
+    for (const Case& c : cases) {
+        // With nothing listed only the corner terms are left.
+        position(c.board, c.phase, c.moveNumber, c.positionalUntil);
+        g->EmptyCount = 0;
+        EXPECT_EQ(computer(), c.corner) << c.phase << " " << c.moveNumber;
+    }
+    // The diagonal neighbour takes no part.
+    position(heldCorner, 2);
+    g->EmptyCount = 0;
+    g->Board[22] = ComputerCode;
+    EXPECT_EQ(computer(), -60);
+}
+
+TEST_F(Penalty, OpeningGridExcludesOnlyTheDiagonalNeighboursOfTheCorners) {
+    // The human could play 22 (over 33 to 44) and 35 (over 45 to 55).
+    position("........ ........ ..C..... ...CCC.. ...CC... ........ ........ ........", 3, 45, 0);
+    g->Board[44] = HumanCode;
+    g->Board[55] = HumanCode;
+    g->EmptyCount = 2;
+    g->EmptySquares[1] = 22;
+    g->EmptySquares[2] = 35;
+    ResetSquareWeights(*g);
+    EXPECT_EQ(computer(), 1);
+    g->SquareWeights[22] = 0;
+    EXPECT_EQ(computer(), 2);
+}
+
+TEST_F(Penalty, HumanPenaltyIsTheComputerOneWithCodesExchanged) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        std::string picture;
+        for (int i = 0; i < 64; ++i) picture.push_back(".CH"[random() % 3]);
+        const int phase = 2 + static_cast<int>(random() % 2);
+        const int moveNumber = static_cast<int>(random() % 64);
+        position(picture.c_str(), phase, moveNumber, 40);
+        ApplyEndgameWeights(*g);
+        const int asHuman = human();
+        for (char& c : picture) c = c == 'C' ? 'H' : c == 'H' ? 'C' : c;
+        position(picture.c_str(), phase, moveNumber, 40);
+        EXPECT_EQ(computer(), asHuman) << picture;
+    }
+}
+
+} // namespace
+} // namespace wexel

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Wexel and runs every test: the optimised build, the build with the
+# address and undefined-behaviour sanitizers, and a short fuzzing run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/install-deps.sh
+
+jobs=$(nproc)
+for preset in default asan; do
+  echo "== $preset build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" -j "$jobs"
+done
+
+if [ -f fuzz/run-short.sh ]; then
+  echo "== fuzz build"
+  bash fuzz/run-short.sh
+fi
+echo "All tests passed."
