@@ -1,0 +1,66 @@
+// The main window's logic on a recording window, with a settings file of its
+// own, as the tests of commands and setup mode need it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "support/RecordingWindow.h"
+#include "ui/GameController.h"
+
+namespace wexel::test {
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::path(::testing::TempDir()) / "wexel-tests" /
+                  (std::string(info->test_suite_name()) + "." + info->name());
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+        controller = std::make_unique<GameController>(w, SettingsFile(folder_ / "Rizuze.ini"));
+        // Five plies at every move: quick, and depth plays no part here.
+        controller->trigger(Control::Fun11);
+    }
+    ~GameFixture() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    GameState& g() { return controller->state(); }
+    void trigger(Control c) { controller->trigger(c); }
+    // A press in the middle of the cell of column x, row y.
+    void clickSquare(int x, int y) { controller->mouseclick(CellLeft(x) + 24, CellTop(y) + 24); }
+    void clickPixel(int x, int y) { controller->mouseclick(x, y); }
+
+    int markersOnScreen() const {
+        int n = 0;
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) n += w.picture().at(x, y) == MoveMarker ? 1 : 0;
+        }
+        return n;
+    }
+
+    // What the board shows, in the form of a board picture: 'W' a white
+    // disc, 'B' a black one, '.' an empty square, '+' a move marker, 'h' the
+    // hint plus.
+    std::string screen() const {
+        std::string out;
+        for (int y = 1; y <= 8; ++y) {
+            for (int x = 1; x <= 8; ++x) out.push_back(".WB+h"[w.picture().at(x, y)]);
+            if (y < 8) out.push_back('\n');
+        }
+        return out;
+    }
+
+    RecordingWindow w;
+    std::unique_ptr<GameController> controller;
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace wexel::test
