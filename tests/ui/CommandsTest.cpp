@@ -76,7 +76,7 @@ TEST_F(TurnFlow, ClickPixelsMapToCellsWithSharedLinesGoingRightAndDown) {
 }
 
 TEST_F(TurnFlow, RefusedClicksRedrawNothingAndStartNoComputerMove) {
-    for (const auto [x, y] : {std::pair{4, 200}, {389, 200}, {200, 15}, {200, 400}, {395, 459}}) {
+    for (const auto& [x, y] : {std::pair{4, 200}, {389, 200}, {200, 15}, {200, 400}, {395, 459}}) {
         w.clearPaintLog();
         clickPixel(x, y);
         EXPECT_TRUE(w.painted.empty()) << x << "," << y;

@@ -61,7 +61,7 @@ TEST_F(SetupMode, ClicksOffTheBoardChangeNothing) {
     trigger(Control::Setupboard);
     trigger(Control::putwhite);
     w.clearPaintLog();
-    for (const auto [x, y] : {std::pair{200, 405}, {392, 200}, {2, 2}, {395, 459}}) {
+    for (const auto& [x, y] : {std::pair{200, 405}, {392, 200}, {2, 2}, {395, 459}}) {
         clickPixel(x, y);
     }
     EXPECT_TRUE(w.painted.empty());
