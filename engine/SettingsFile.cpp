@@ -1,10 +1,330 @@
-// Placeholder until the settings file lands: nothing is read or written.
 #include "engine/SettingsFile.h"
 
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#if __has_include(<pwd.h>) && __has_include(<unistd.h>)
+#include <pwd.h>
+#include <unistd.h>
+#define WEXEL_HAVE_POSIX 1
+#endif
+
+namespace fs = std::filesystem;
+
 namespace wexel {
-std::filesystem::path SettingsFile::DefaultLocation() { return "Rizuze.ini"; }
-std::optional<int> SettingsFile::readInteger(std::string_view, std::string_view) const {
+
+namespace {
+
+// ---------------------------------------------------------------- the text
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Blanks on both sides, and at the end also carriage returns: the one of a
+// "\r\n" line break and any that an editor left before it.
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && (IsBlank(s.back()) || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<int> ParseInteger(std::string_view text) {
+    std::string_view s = Trim(text);
+    // from_chars takes a minus but no plus; the digits are checked here so
+    // that "+-1" or "- 1" cannot slip through.
+    std::string_view digits = s;
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        digits = s;
+    } else if (!s.empty() && s.front() == '-') {
+        digits = s.substr(1);
+    }
+    if (digits.empty()) return std::nullopt;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+struct Line {
+    std::size_t begin; // first byte
+    std::size_t end;   // one past the last byte before the line break
+    std::size_t next;  // where the next line begins
+};
+
+// Where the key stands in the text, or where it belongs.
+struct KeyPlace {
+    bool sectionFound = false;
+    bool keyFound = false;
+    // The key's line when found.
+    Line keyLine{};
+    std::string_view value;
+    // Otherwise, in a found section, the offset after which the key goes:
+    // behind the section's last line that is neither blank nor a comment,
+    // so that comments heading the next section stay with it.
+    std::size_t insertAt = 0;
+};
+
+KeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
+    KeyPlace place;
+    std::size_t pos =
+        text.substr(0, ByteOrderMark.size()) == ByteOrderMark ? ByteOrderMark.size() : 0;
+    bool inSection = false;
+    while (pos < text.size()) {
+        const std::size_t lineBreak = text.find('\n', pos);
+        const Line line{pos, lineBreak == std::string_view::npos ? text.size() : lineBreak,
+                        lineBreak == std::string_view::npos ? text.size() : lineBreak + 1};
+        pos = line.next;
+        const std::string_view content = Trim(text.substr(line.begin, line.end - line.begin));
+        if (content.empty() || content.front() == ';' || content.front() == '#') continue;
+        if (content.front() == '[') {
+            const std::size_t close = content.find(']');
+            if (close != std::string_view::npos) {
+                // The first section of the name is the one that counts.
+                if (inSection) return place;
+                inSection = Trim(content.substr(1, close - 1)) == section;
+                if (inSection) {
+                    place.sectionFound = true;
+                    place.insertAt = line.next;
+                }
+                continue;
+            }
+        }
+        if (!inSection) continue;
+        place.insertAt = line.next;
+        const std::size_t equals = content.find('=');
+        if (equals != std::string_view::npos && Trim(content.substr(0, equals)) == key) {
+            place.keyFound = true;
+            place.keyLine = line;
+            place.value = content.substr(equals + 1);
+            return place;
+        }
+    }
+    return place;
+}
+
+// New lines follow the file's own line ending, judged by its first line.
+std::string_view LineEnding(std::string_view text) {
+    const std::size_t lineBreak = text.find('\n');
+    return lineBreak != std::string_view::npos && lineBreak > 0 && text[lineBreak - 1] == '\r'
+               ? "\r\n"
+               : "\n";
+}
+
+std::string WithInteger(std::string text, std::string_view section, std::string_view key,
+                        int value) {
+    const KeyPlace place = FindKey(text, section, key);
+    const std::string eol(LineEnding(text));
+    std::string entry(key);
+    entry += '=';
+    entry += std::to_string(value);
+    if (place.keyFound) {
+        // A value that already reads as this one stays as the user wrote it.
+        if (ParseInteger(place.value) == value) return text;
+        // The line's own ending stays, whatever the rest of the file uses.
+        std::size_t end = place.keyLine.end;
+        if (end > place.keyLine.begin && text[end - 1] == '\r') --end;
+        text.replace(place.keyLine.begin, end - place.keyLine.begin, entry);
+        return text;
+    }
+    if (place.sectionFound) {
+        const std::size_t at = place.insertAt;
+        const bool needsBreak = at > 0 && text[at - 1] != '\n';
+        text.insert(at, (needsBreak ? eol : std::string()) + entry + eol);
+        return text;
+    }
+    if (!text.empty()) {
+        if (text.back() != '\n') text += eol;
+        // A blank line between the user's last line and the new section.
+        const std::size_t previous =
+            text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+        const std::size_t last = previous == std::string::npos ? 0 : previous + 1;
+        if (!Trim(std::string_view(text).substr(last, text.size() - 1 - last)).empty()) text += eol;
+    }
+    text += '[';
+    text += section;
+    text += ']';
+    text += eol;
+    text += entry;
+    text += eol;
+    return text;
+}
+
+// ---------------------------------------------------------------- the file
+
+enum class Loaded { Whole, Truncated, Missing, Unusable };
+
+// Reads the file into text, at most MaxParsedSize bytes. A truncated read
+// keeps only whole lines, so that a value cut at the limit is not taken for
+// a shorter one.
+Loaded Load(const fs::path& file, std::string& text) {
+    text.clear();
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) return Loaded::Missing;
+    // Anything but a regular file could block the read (a pipe) or never end
+    // (a device).
+    if (ec || status.type() != fs::file_type::regular) return Loaded::Unusable;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Loaded::Unusable;
+    text.resize(SettingsFile::MaxParsedSize + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return Loaded::Unusable;
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() <= SettingsFile::MaxParsedSize) return Loaded::Whole;
+    const std::size_t lastBreak = text.rfind('\n');
+    text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+    return Loaded::Truncated;
+}
+
+// The file a write has to replace: the end of the chain of symbolic links,
+// which need not exist yet. Nothing when the chain cannot be followed.
+std::optional<fs::path> FinalTarget(fs::path file) {
+    // As many links as the system itself follows before it gives up.
+    constexpr int MaxLinks = 40;
+    for (int i = 0; i <= MaxLinks; ++i) {
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(file, ec);
+        if (status.type() == fs::file_type::not_found) return file;
+        if (ec) return std::nullopt;
+        if (status.type() != fs::file_type::symlink) return file;
+        fs::path target = fs::read_symlink(file, ec);
+        if (ec) return std::nullopt;
+        // A relative target counts from the link's folder.
+        file = target.is_absolute() ? std::move(target) : file.parent_path() / target;
+    }
     return std::nullopt;
 }
-bool SettingsFile::writeInteger(std::string_view, std::string_view, int) const { return false; }
+
+std::string RandomSuffix() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::uint64_t bits = generator();
+    std::string suffix;
+    for (int i = 0; i < 16; ++i, bits >>= 4) suffix += Digits[bits & 15];
+    return suffix;
+}
+
+// Writes text to a fresh file beside target and renames it over target.
+bool ReplaceFile(const fs::path& target, std::string_view text, const fs::file_status& before) {
+    const fs::path folder = target.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) {
+        fs::create_directories(folder, ec);
+        if (ec) return false;
+    }
+    // Exclusive creation: a name that exists, even as a link, is never
+    // written through. A second name is tried once, for the unlikely clash.
+    fs::path temporary;
+    std::FILE* out = nullptr;
+    for (int attempt = 0; attempt < 2 && out == nullptr; ++attempt) {
+        temporary = folder / ("." + target.filename().string() + ".tmp-" + RandomSuffix());
+        out = std::fopen(temporary.c_str(), "wbx");
+    }
+    if (out == nullptr) return false;
+    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    written = std::fflush(out) == 0 && written;
+#ifdef WEXEL_HAVE_POSIX
+    // On disk before the rename, so that a crash cannot leave an empty file
+    // in place of the user's.
+    written = ::fsync(::fileno(out)) == 0 && written;
+#endif
+    written = std::fclose(out) == 0 && written;
+    if (written && fs::exists(before)) {
+        // A file the user made private stays private.
+        fs::permissions(temporary, before.permissions(), fs::perm_options::replace, ec);
+    }
+    if (written) {
+        fs::rename(temporary, target, ec);
+        if (!ec) return true;
+    }
+    fs::remove(temporary, ec);
+    return false;
+}
+
+} // namespace
+
+fs::path SettingsFile::DefaultLocation() {
+    const auto absolute = [](const char* value) {
+        return value != nullptr && fs::path(value).is_absolute();
+    };
+    const fs::path name = fs::path("wexel") / FileName;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); absolute(config)) {
+        return fs::path(config) / name;
+    }
+    fs::path home;
+    if (const char* variable = std::getenv("HOME"); absolute(variable)) {
+        home = variable;
+    }
+#ifdef WEXEL_HAVE_POSIX
+    // A relative HOME would put the file wherever the game was started.
+    if (home.empty()) {
+        if (const passwd* user = ::getpwuid(::getuid());
+            user != nullptr && absolute(user->pw_dir)) {
+            home = user->pw_dir;
+        }
+    }
+#endif
+    if (home.empty()) return {};
+    return home / ".config" / name;
+}
+
+std::optional<int> SettingsFile::readInteger(std::string_view section,
+                                             std::string_view key) const noexcept {
+    try {
+        if (file_.empty()) return std::nullopt;
+        std::string text;
+        const Loaded loaded = Load(file_, text);
+        if (loaded != Loaded::Whole && loaded != Loaded::Truncated) return std::nullopt;
+        const KeyPlace place = FindKey(text, section, key);
+        if (!place.keyFound) return std::nullopt;
+        return ParseInteger(place.value);
+    } catch (...) {
+        // Only memory can run out here; the game goes on without the file.
+        return std::nullopt;
+    }
+}
+
+bool SettingsFile::writeInteger(std::string_view section, std::string_view key,
+                                int value) const noexcept {
+    try {
+        if (file_.empty()) return false;
+        const std::optional<fs::path> target = FinalTarget(file_);
+        if (!target) return false;
+        std::string text;
+        switch (Load(*target, text)) {
+        case Loaded::Whole:
+        case Loaded::Missing:
+            break;
+        case Loaded::Truncated:
+        case Loaded::Unusable:
+            return false;
+        }
+        const std::string updated = WithInteger(text, section, key, value);
+        // Nothing to change: the file keeps its inode, owner and links.
+        if (updated == text) return true;
+        std::error_code ec;
+        const fs::file_status before = fs::status(*target, ec);
+#ifdef WEXEL_HAVE_POSIX
+        // The rename could replace a file the user made read-only, but that
+        // is how a user keeps a level from being changed.
+        if (fs::exists(before) && ::access(target->c_str(), W_OK) != 0) return false;
+#endif
+        return ReplaceFile(*target, updated, before);
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace wexel
