@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace wexel::test {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 #include "engine/Levels.h"
 #include "engine/SettingsFile.h"
 #include "support/BoardFixture.h"

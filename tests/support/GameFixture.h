@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "support/RecordingWindow.h"
+#include "support/ScratchFolder.h"
 #include "ui/GameController.h"
 
 namespace wexel::test {
@@ -16,20 +16,11 @@ namespace wexel::test {
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::path(::testing::TempDir()) / "wexel-tests" /
-                  (std::string(info->test_suite_name()) + "." + info->name());
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-        controller = std::make_unique<GameController>(w, SettingsFile(folder_ / "Rizuze.ini"));
+        controller =
+            std::make_unique<GameController>(w, SettingsFile(folder_.path() / "Rizuze.ini"));
         // Five plies at every move: quick, and depth plays no part here.
         controller->trigger(Control::Fun11);
     }
-    ~GameFixture() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
     GameState& g() { return controller->state(); }
     void trigger(Control c) { controller->trigger(c); }
     // A press in the middle of the cell of column x, row y.
@@ -56,11 +47,12 @@ protected:
         return out;
     }
 
+private:
+    ScratchFolder folder_;
+
+protected:
     RecordingWindow w;
     std::unique_ptr<GameController> controller;
-
-private:
-    std::filesystem::path folder_;
 };
 
 } // namespace wexel::test

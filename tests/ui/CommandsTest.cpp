@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
 #include "support/GameFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace wexel {
 namespace {
@@ -22,10 +20,9 @@ constexpr const char* StartScreen = "........\n"
 using TurnFlow = test::GameFixture;
 
 TEST(StartUp, WindowShowsTheStartPositionWithTheControlsOfANewGame) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "wexel-startup";
-    std::filesystem::remove_all(folder);
+    test::ScratchFolder folder;
     test::RecordingWindow w;
-    GameController controller(w, SettingsFile(folder / "Rizuze.ini"));
+    GameController controller(w, SettingsFile(folder.path() / "wexel" / "Rizuze.ini"));
     const GameState& g = controller.state();
     EXPECT_FALSE(w.visible(Control::btnpass));
     EXPECT_TRUE(w.isChecked(Control::Showmoves1));
@@ -52,11 +49,8 @@ TEST(StartUp, WindowShowsTheStartPositionWithTheControlsOfANewGame) {
         if (y < 8) screen.push_back('\n');
     }
     EXPECT_EQ(screen, StartScreen);
-    std::ifstream file(folder / "Rizuze.ini");
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("Number=4"), std::string::npos) << text.str();
-    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(test::SameBytes(test::ReadBytes(folder.path() / "wexel" / "Rizuze.ini"),
+                                "[Level]\nNumber=4\n"));
 }
 
 TEST_F(TurnFlow, ClickPixelsMapToCellsWithSharedLinesGoingRightAndDown) {
@@ -284,10 +278,8 @@ TEST_F(TurnFlow, AboutShowsTheBoxAndLeavesTheGameAlone) {
 TEST_F(TurnFlow, NewGameStoresTheChosenLevel) {
     trigger(Control::Gmaster1);
     trigger(Control::New_game);
-    std::ifstream file(controller->settings().path());
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("Number=6"), std::string::npos) << text.str();
+    EXPECT_TRUE(
+        test::SameBytes(test::ReadBytes(controller->settings().path()), "[Level]\nNumber=6\n"));
     EXPECT_TRUE(w.isChecked(Control::Gmaster1));
 }
 
