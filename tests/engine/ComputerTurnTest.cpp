@@ -101,11 +101,7 @@ TEST_F(ComputerTurn, ComputerMovesAndTheHumanCanReply) {
     EXPECT_EQ(w.progress.back(), 0) << "the bar goes back to 0 after the search";
     EXPECT_GT(*std::max_element(w.progress.begin(), w.progress.end()), 0);
     // The closing legal-move map shows the human's replies.
-    int markers = 0;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) markers += w.picture().at(x, y) == MoveMarker ? 1 : 0;
-    }
-    EXPECT_GT(markers, 0);
+    EXPECT_GT(test::MarkersOnScreen(w), 0);
 }
 
 TEST_F(ComputerTurn, ComputerMovesAndTheHumanMustPass) {
@@ -206,13 +202,7 @@ TEST(WholeGames, PlayToTheEndWithCountsAndTurnMarksConsistent) {
             if (g->HumanPassFlag == 1) {
                 passmove(*g, w);
             } else {
-                std::vector<int> legal;
-                for (int s = 11; s <= 88; ++s) {
-                    if (!IsPlayingSquare(s) || g->Board[s] != Empty) continue;
-                    g->CurrentSquare = s;
-                    CollectFlipsHuman(*g);
-                    if (g->FlipCount > 1) legal.push_back(s);
-                }
+                const std::vector<int> legal = test::LegalSquares(*g, HumanCode);
                 ASSERT_FALSE(legal.empty()) << "no move, yet no PASS either";
                 const int s = legal[random() % legal.size()];
                 mouseclick(*g, w, CellLeft(s / 10) + 20, CellTop(s % 10) + 20);

@@ -62,14 +62,6 @@ protected:
                g->HumanDiscs == g->GameRecord[n].HumanDiscs;
     }
 
-    int markersOnScreen() const {
-        int n = 0;
-        for (int x = 1; x <= 8; ++x) {
-            for (int y = 1; y <= 8; ++y) n += w.picture().at(x, y) == MoveMarker ? 1 : 0;
-        }
-        return n;
-    }
-
     void allowHint() {
         g->HintBlocked = 0;
         w.setEnabled(Control::Hint1, true);
@@ -106,20 +98,16 @@ TEST_F(RecordedGame, StartShowsEntryOneWhereTheComputerIsToMove) {
     exchanges(3);
     startpositionClick(*g, w);
     EXPECT_TRUE(showsEntry(1));
-    EXPECT_EQ(markersOnScreen(), 0);
+    EXPECT_EQ(test::MarkersOnScreen(w), 0);
     g->ClickColumn = 3;
     g->ClickRow = 4;
     PlayHumanMove(*g, w);
     EXPECT_EQ(g->HumanMoveDone, 0);
     forward(*g, w);
     EXPECT_TRUE(showsEntry(2));
-    ComputeLegalMap(*g);
-    int legal = 0;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) legal += g->LegalMap[x][y];
-    }
-    EXPECT_GT(legal, 0);
-    EXPECT_EQ(markersOnScreen(), legal);
+    const auto legal = test::LegalSquares(*g, HumanCode);
+    EXPECT_FALSE(legal.empty());
+    EXPECT_EQ(test::MarkersOnScreen(w), static_cast<int>(legal.size()));
 }
 
 TEST_F(RecordedGame, ForwardAndEndDoNothingAtTheEndOfTheRecord) {

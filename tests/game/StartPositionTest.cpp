@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <vector>
 
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
 
 namespace wexel {
 namespace {
-
-std::set<int> legalSquares(GameState& g, bool computer) {
-    std::set<int> squares;
-    for (int s = 11; s <= 88; ++s) {
-        if (!IsPlayingSquare(s) || g.Board[s] != Empty) continue;
-        g.CurrentSquare = s;
-        computer ? CollectFlipsComputer(g) : CollectFlipsHuman(g);
-        if (g.BlockedDirections != 8) squares.insert(s);
-    }
-    return squares;
-}
 
 TEST(StartPosition, FreshGameHoldsTheFourCentreDiscsInsideTheRing) {
     auto g = test::StartGame();
@@ -50,15 +39,15 @@ TEST(StartPosition, FreshGameHoldsTheFourCentreDiscsInsideTheRing) {
 
 TEST(StartPosition, LegalMovesOfBothSidesForBothCentres) {
     auto standard = test::StartGame();
-    EXPECT_EQ(legalSquares(*standard, false), (std::set<int>{34, 43, 56, 65}));
-    EXPECT_EQ(legalSquares(*standard, true), (std::set<int>{35, 46, 53, 64}));
+    EXPECT_EQ(test::LegalSquares(*standard, HumanCode), (std::vector<int>{34, 43, 56, 65}));
+    EXPECT_EQ(test::LegalSquares(*standard, ComputerCode), (std::vector<int>{35, 46, 53, 64}));
 
     auto inverted = test::StartGame();
     SetUpStartPosition(*inverted, true);
     EXPECT_EQ(inverted->Board[44], HumanCode);
     EXPECT_EQ(inverted->Board[45], ComputerCode);
-    EXPECT_EQ(legalSquares(*inverted, false), (std::set<int>{35, 46, 53, 64}));
-    EXPECT_EQ(legalSquares(*inverted, true), (std::set<int>{34, 43, 56, 65}));
+    EXPECT_EQ(test::LegalSquares(*inverted, HumanCode), (std::vector<int>{35, 46, 53, 64}));
+    EXPECT_EQ(test::LegalSquares(*inverted, ComputerCode), (std::vector<int>{34, 43, 56, 65}));
 }
 
 TEST(StartPosition, LegalMapMarksExactlyTheHumansFirstMoves) {

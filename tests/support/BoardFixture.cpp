@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Weights.h"
+#include "game/Rules.h"
 
 namespace wexel::test {
 
@@ -55,6 +56,25 @@ std::string BoardPicture(const GameState& g) {
 int CountCode(const GameState& g, int code) {
     int n = 0;
     for (int s = 0; s < BoardSize; ++s) n += IsPlayingSquare(s) && g.Board[s] == code ? 1 : 0;
+    return n;
+}
+
+std::vector<int> LegalSquares(GameState& g, int code) {
+    std::vector<int> squares;
+    for (int s = 11; s <= 88; ++s) {
+        if (!IsPlayingSquare(s) || g.Board[s] != Empty) continue;
+        g.CurrentSquare = s;
+        code == ComputerCode ? CollectFlipsComputer(g) : CollectFlipsHuman(g);
+        if (g.BlockedDirections != 8) squares.push_back(s);
+    }
+    return squares;
+}
+
+int MarkersOnScreen(const Window& w) {
+    int n = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) n += w.picture().at(x, y) == MoveMarker ? 1 : 0;
+    }
     return n;
 }
 

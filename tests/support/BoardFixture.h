@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/GameState.h"
+#include "ui/Window.h"
 
 namespace wexel::test {
 
@@ -24,5 +26,11 @@ void SetBoard(GameState& g, std::string_view picture);
 std::string BoardPicture(const GameState& g);
 
 int CountCode(const GameState& g, int code);
+
+// The empty squares on which side `code` has a legal move, in square order.
+std::vector<int> LegalSquares(GameState& g, int code);
+
+// How many move markers the board shows.
+int MarkersOnScreen(const Window& w);
 
 } // namespace wexel::test

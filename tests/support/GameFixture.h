@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
 #include "support/ScratchFolder.h"
 #include "ui/GameController.h"
@@ -26,14 +27,6 @@ protected:
     // A press in the middle of the cell of column x, row y.
     void clickSquare(int x, int y) { controller->mouseclick(CellLeft(x) + 24, CellTop(y) + 24); }
     void clickPixel(int x, int y) { controller->mouseclick(x, y); }
-
-    int markersOnScreen() const {
-        int n = 0;
-        for (int x = 1; x <= 8; ++x) {
-            for (int y = 1; y <= 8; ++y) n += w.picture().at(x, y) == MoveMarker ? 1 : 0;
-        }
-        return n;
-    }
 
     // What the board shows, in the form of a board picture: 'W' a white
     // disc, 'B' a black one, '.' an empty square, '+' a move marker, 'h' the

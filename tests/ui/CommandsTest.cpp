@@ -91,7 +91,7 @@ TEST_F(TurnFlow, LegalClickIsAnsweredByTheComputerInTheSameHandler) {
     EXPECT_TRUE(w.enabled(Control::Hint1));
     EXPECT_FALSE(w.enabled(Control::Change_side));
     EXPECT_FALSE(w.enabled(Control::Invertdiscs1));
-    EXPECT_GT(markersOnScreen(), 0);
+    EXPECT_GT(test::MarkersOnScreen(w), 0);
     EXPECT_EQ(g().ComputerDiscs + g().HumanDiscs, 6);
 }
 
@@ -200,7 +200,7 @@ TEST_F(TurnFlow, HintShowsTheExpectedReplyOnlyWhileAvailable) {
     // Show moves off wipes markers and the plus; on brings the markers only.
     trigger(Control::Showmoves1);
     EXPECT_FALSE(w.isChecked(Control::Showmoves1));
-    EXPECT_EQ(markersOnScreen(), 0);
+    EXPECT_EQ(test::MarkersOnScreen(w), 0);
     EXPECT_EQ(w.picture().at(x, y), EmptyCell);
     trigger(Control::Showmoves1);
     EXPECT_TRUE(w.isChecked(Control::Showmoves1));
@@ -261,9 +261,9 @@ TEST_F(TurnFlow, RepaintMarksTheHumansMovesEvenWhereTheComputerIsToMove) {
     clickSquare(4, 3);
     clickSquare(g().HintColumn, g().HintRow);
     trigger(Control::dxButton1); // entry 1: the computer to move
-    EXPECT_EQ(markersOnScreen(), 0);
+    EXPECT_EQ(test::MarkersOnScreen(w), 0);
     controller->Bupdate();
-    EXPECT_GT(markersOnScreen(), 0);
+    EXPECT_GT(test::MarkersOnScreen(w), 0);
 }
 
 TEST_F(TurnFlow, AboutShowsTheBoxAndLeavesTheGameAlone) {

@@ -205,7 +205,7 @@ TEST_F(SetupMode, LeavingSetupForgetsAnOldComputerPassAndWipesOldMarkers) {
     EXPECT_EQ(g().ComputerPassFlag, 1);
     EXPECT_FALSE(w.visible(Control::btnpass));
     // Markers of the start position are gone; only the human's move shows.
-    EXPECT_EQ(markersOnScreen(), 1);
+    EXPECT_EQ(test::MarkersOnScreen(w), 1);
     EXPECT_EQ(w.picture().at(1, 3), MoveMarker);
 }
 
