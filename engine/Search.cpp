@@ -1,15 +1,28 @@
-// The computer's look-ahead, written ply by ply as the rules read: every move
-// is tested with the collectors, played on Board, judged with the weights
-// and penalties, and taken back.
+// The computer's look-ahead.
+//
+// The rules are those of the plain form: the same candidates in the same
+// order, the same scores, the same cut-offs, ply by ply. What differs is how
+// the position is looked at. Besides Board the search keeps the two sides'
+// discs as 64-bit sets and passes them down the plies, so that a side's
+// legal moves, a move's flips and both penalties come from a few shifts and
+// bit counts instead of walks over the mailbox. The moves of the line under
+// examination are still played and taken back on Board; moves that are only
+// scored (pre-scores, last plies) exist on the bit sets alone.
+//
+// Each ply is an instance of one template, so the rules that depend on the
+// ply number alone are settled when the program is built.
 #include "engine/Search.h"
 
-#include "engine/Weights.h"
+#include <bit>
+
 #include "game/Rules.h"
 #include "ui/Window.h"
 
 namespace wexel {
 
 namespace {
+
+using Bits = std::uint64_t;
 
 constexpr int NothingScored = -200;
 constexpr int NothingScoredAtRoot = -2000;
@@ -18,328 +31,530 @@ constexpr int NothingScoredAtRoot = -2000;
 // squares that usually make good moves, the corners' neighbours last. The
 // centre squares close the table: they are empty only after a board setup,
 // and must still be offered then.
+// clang-format off
 constexpr int EndgameOrder[64] = {
-    88, 81, 18, 11, 86, 83, 68, 61, 38, 31, 16, 13, 66, 63, 36, 33, 85, 84, 58, 51, 48, 41,
-    15, 14, 65, 64, 56, 53, 46, 43, 35, 34, 75, 74, 57, 52, 47, 42, 25, 24, 76, 73, 67, 62,
-    37, 32, 26, 23, 87, 82, 78, 71, 28, 21, 17, 12, 77, 72, 27, 22, 44, 45, 54, 55,
+    88, 81, 18, 11,
+    86, 83, 68, 61, 38, 31, 16, 13,
+    66, 63, 36, 33,
+    85, 84, 58, 51, 48, 41, 15, 14,
+    65, 64, 56, 53, 46, 43, 35, 34,
+    75, 74, 57, 52, 47, 42, 25, 24,
+    76, 73, 67, 62, 37, 32, 26, 23,
+    87, 82, 78, 71, 28, 21, 17, 12,
+    77, 72, 27, 22,
+    44, 45, 54, 55,
+};
+// clang-format on
+
+constexpr int BitOf(int square) {
+    return 8 * (square / 10 - 1) + square % 10 - 1;
+}
+constexpr int SquareOfBit(int bit) {
+    return 10 * (bit / 8 + 1) + bit % 8 + 1;
+}
+constexpr Bits MaskOf(int square) {
+    return Bits{1} << BitOf(square);
+}
+
+// Row 1 and row 8 as bits: a step that changes the row must not carry a disc
+// from the bottom of one column to the top of the next.
+constexpr Bits NotTopRow = ~Bits{0x0101010101010101};
+constexpr Bits NotBottomRow = ~Bits{0x8080808080808080};
+
+// Moves every disc of `b` one square along the direction whose square-number
+// step is D; discs that would leave the board vanish.
+template <int D> constexpr Bits Step(Bits b) {
+    if constexpr (D == 1) return (b << 1) & NotTopRow;
+    if constexpr (D == -1) return (b >> 1) & NotBottomRow;
+    if constexpr (D == 10) return b << 8;
+    if constexpr (D == -10) return b >> 8;
+    if constexpr (D == 11) return (b << 9) & NotTopRow;
+    if constexpr (D == -11) return (b >> 9) & NotBottomRow;
+    if constexpr (D == 9) return (b << 7) & NotBottomRow;
+    if constexpr (D == -9) return (b >> 7) & NotTopRow;
+}
+
+// For every square and direction, the squares from the next one along the
+// line to the edge of the board.
+struct Rays {
+    Bits Up[64][4];   // steps +1, +10, +11, +9: towards higher bits
+    Bits Down[64][4]; // steps -1, -10, -11, -9: towards lower bits
 };
 
-int SideAt(int ply) {
-    return ply % 2 == 1 ? ComputerCode : HumanCode;
+constexpr Rays MakeRays() {
+    Rays rays{};
+    constexpr int dx[4] = {0, 1, 1, 1};
+    constexpr int dy[4] = {1, 0, 1, -1};
+    for (int b = 0; b < 64; ++b) {
+        for (int d = 0; d < 4; ++d) {
+            for (const int sign : {1, -1}) {
+                Bits ray = 0;
+                int x = b / 8 + sign * dx[d];
+                int y = b % 8 + sign * dy[d];
+                for (; x >= 0 && x < 8 && y >= 0 && y < 8; x += sign * dx[d], y += sign * dy[d]) {
+                    ray |= Bits{1} << (8 * x + y);
+                }
+                (sign > 0 ? rays.Up : rays.Down)[b][d] = ray;
+            }
+        }
+    }
+    return rays;
 }
 
-int PositionalUntil(const GameState& g) {
-    return g.LevelSchedule[8];
+constexpr Rays LineRays = MakeRays();
+
+// Along a line towards higher bits the first square without an opposing
+// disc is the lowest such bit of the line; the move flips the run before it
+// when a disc of the mover stands there.
+inline Bits FlipsUp(Bits ray, Bits own, Bits opp) {
+    const Bits stop = ray & ~opp;
+    const Bits outflank = stop & (Bits{0} - stop) & own;
+    return (outflank - (outflank != 0 ? 1 : 0)) & ray;
 }
 
-// Tests `square` for `side`; the result is in FlipCount, BlockedDirections
-// and FlipList.
-void Collect(GameState& g, int side, int square) {
-    g.CurrentSquare = square;
-    ++g.Search.CollectorCalls;
-    if (side == ComputerCode) {
-        CollectFlipsComputer(g);
+// Towards lower bits the first square without an opposing disc is the
+// highest such bit of the line.
+inline Bits FlipsDown(Bits ray, Bits own, Bits opp) {
+    const Bits stop = ray & ~opp;
+    const Bits outflank = (Bits{0x8000000000000000} >> std::countl_zero(stop | 1)) & stop & own;
+    return ray & (Bits{0} - (outflank << 1));
+}
+
+// The opposing discs that a move on bit `b` flips.
+inline Bits FlipsOf(int b, Bits own, Bits opp) {
+    const Bits* up = LineRays.Up[b];
+    const Bits* down = LineRays.Down[b];
+    return FlipsUp(up[0], own, opp) | FlipsUp(up[1], own, opp) | FlipsUp(up[2], own, opp) |
+           FlipsUp(up[3], own, opp) | FlipsDown(down[0], own, opp) | FlipsDown(down[1], own, opp) |
+           FlipsDown(down[2], own, opp) | FlipsDown(down[3], own, opp);
+}
+
+// The squares of `empty` that end a run of opposing discs started by one of
+// the mover's discs along D.
+template <int D> inline Bits MovesAlong(Bits own, Bits opp, Bits empty) {
+    Bits run = Step<D>(own) & opp;
+    run |= Step<D>(run) & opp;
+    run |= Step<D>(run) & opp;
+    run |= Step<D>(run) & opp;
+    run |= Step<D>(run) & opp;
+    run |= Step<D>(run) & opp;
+    return Step<D>(run) & empty;
+}
+
+inline Bits LegalMoves(Bits own, Bits opp, Bits empty) {
+    return MovesAlong<1>(own, opp, empty) | MovesAlong<11>(own, opp, empty) |
+           MovesAlong<-9>(own, opp, empty) | MovesAlong<-10>(own, opp, empty) |
+           MovesAlong<10>(own, opp, empty) | MovesAlong<9>(own, opp, empty) |
+           MovesAlong<-1>(own, opp, empty) | MovesAlong<-11>(own, opp, empty);
+}
+
+inline int Count(Bits b) {
+    return std::popcount(b);
+}
+
+// The mover's discs on the edge neighbours of occupied corners: holding them
+// no longer gives a corner away.
+inline int CornerNeighboursHeld(Bits mover, Bits occupied) {
+    constexpr int corners[4] = {11, 18, 81, 88};
+    constexpr Bits neighbours[4] = {MaskOf(12) | MaskOf(21), MaskOf(17) | MaskOf(28),
+                                    MaskOf(82) | MaskOf(71), MaskOf(87) | MaskOf(78)};
+    Bits held = 0;
+    for (int c = 0; c < 4; ++c) {
+        const Bits cornerTaken = (occupied >> BitOf(corners[c])) & 1;
+        held |= neighbours[c] & (Bits{0} - cornerTaken);
+    }
+    return Count(mover & held);
+}
+
+class FastSearch {
+public:
+    FastSearch(GameState& g, Window& w) : g_(g), w_(w), work_(g.Search) {}
+
+    void Run();
+
+private:
+    // Penalty of the position for the side that has just moved (`mover`).
+    int Penalty(Bits mover, Bits opp);
+
+    // Calls visit(bit) for the bits of `set` in the order of the empty-square
+    // list until visit returns true.
+    template <class Visit> void InListOrder(Bits set, Visit visit) const;
+
+    template <int K> int OwnScore(int bit, int gain) const;
+
+    template <int K> void BuildCandidateList(Bits own, Bits opp, Bits legal);
+
+    template <int K> int Examine(Bits own, Bits opp, int vp, int bp);
+
+    void PlayOnBoard(int side, int bit, Bits flipped);
+    void TakeBackOnBoard(int side, int bit, Bits flipped);
+
+    void Prepare();
+    void ChooseMove(int bit);
+
+    GameState& g_;
+    Window& w_;
+    SearchWork& work_;
+    Bits listed_ = 0;
+    Bits counted_ = 0;
+    bool columnOrder_ = true;
+    bool before20_ = false;
+    bool discCounting_ = false;
+    bool lateCornerTerm_ = false;
+    bool mobilityPart_ = false;
+    bool potentialPart_ = false;
+    bool computerPassCostly_ = false;
+    bool last_[MaxPly + 2] = {};
+    bool replaced_[MaxPly + 2] = {};
+};
+
+void FastSearch::Prepare() {
+    g_.EmptyCount = 0;
+    columnOrder_ = g_.MoveNumber <= 40;
+    if (columnOrder_) {
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                const int s = SquareOf(x, y);
+                if (g_.Board[s] == Empty) g_.EmptySquares[++g_.EmptyCount] = s;
+            }
+        }
     } else {
-        CollectFlipsHuman(g);
+        for (const int s : EndgameOrder) {
+            if (g_.Board[s] == Empty) g_.EmptySquares[++g_.EmptyCount] = s;
+        }
+    }
+    listed_ = 0;
+    for (int i = 1; i <= g_.EmptyCount; ++i) {
+        work_.ListedBit[i] = BitOf(g_.EmptySquares[i]);
+        listed_ |= MaskOf(g_.EmptySquares[i]);
+    }
+
+    const int n = g_.MoveNumber;
+    const int positionalUntil = g_.LevelSchedule[8];
+    discCounting_ = n > positionalUntil;
+    if (discCounting_) {
+        // Disc counting from here on: the weights no longer matter.
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) g_.SquareWeights[SquareOf(x, y)] = 0;
+        }
+    }
+    counted_ = 0;
+    for (int b = 0; b < 64; ++b) {
+        work_.BitWeight[b] = g_.SquareWeights[SquareOfBit(b)];
+        if (work_.BitWeight[b] >= -2) counted_ |= Bits{1} << b;
+    }
+    counted_ &= listed_;
+
+    before20_ = n < 20;
+    lateCornerTerm_ = n <= positionalUntil;
+    mobilityPart_ = g_.SearchPhase != 2;
+    potentialPart_ = g_.SearchPhase != 3;
+    computerPassCostly_ = n < 30;
+    for (int k = 1; k <= MaxPly; ++k) {
+        last_[k] = k == MaxPly || (k >= 5 && n <= g_.LevelSchedule[k - 5]);
+    }
+    // The own score of these plies is replaced by the weight less the
+    // penalty of the position after the move.
+    for (int k = 4; k <= 9; ++k) replaced_[k] = n <= g_.LevelSchedule[k - 4];
+    replaced_[10] = replaced_[11] = n <= positionalUntil;
+}
+
+int FastSearch::Penalty(Bits mover, Bits opp) {
+    ++work_.PenaltyCalls;
+    const Bits occupied = mover | opp;
+    const Bits empty = listed_ & ~occupied;
+    int penalty = 0;
+    if (mobilityPart_) {
+        penalty += Count(LegalMoves(opp, mover, empty) & counted_);
+        if (lateCornerTerm_) penalty -= 8 * CornerNeighboursHeld(mover, occupied);
+    }
+    if (potentialPart_) {
+        // Every empty square next to k of the mover's discs costs k + 1.
+        const Bits n1 = Step<1>(mover), n2 = Step<-1>(mover), n3 = Step<10>(mover),
+                   n4 = Step<-10>(mover), n5 = Step<11>(mover), n6 = Step<-11>(mover),
+                   n7 = Step<9>(mover), n8 = Step<-9>(mover);
+        penalty += Count(n1 & empty) + Count(n2 & empty) + Count(n3 & empty) + Count(n4 & empty) +
+                   Count(n5 & empty) + Count(n6 & empty) + Count(n7 & empty) + Count(n8 & empty) +
+                   Count((n1 | n2 | n3 | n4 | n5 | n6 | n7 | n8) & empty);
+        penalty -= 30 * CornerNeighboursHeld(mover, occupied);
+    }
+    return penalty;
+}
+
+template <class Visit> void FastSearch::InListOrder(Bits set, Visit visit) const {
+    if (columnOrder_) {
+        while (set != 0) {
+            const int b = std::countr_zero(set);
+            set &= set - 1;
+            if (visit(b)) return;
+        }
+        return;
+    }
+    for (int i = 1; set != 0; ++i) {
+        const int b = work_.ListedBit[i];
+        const Bits m = Bits{1} << b;
+        if ((set & m) == 0) continue;
+        set ^= m;
+        if (visit(b)) return;
     }
 }
 
-int PenaltyAfter(GameState& g, int side) {
-    ++g.Search.PenaltyCalls;
-    if (side == ComputerCode) {
-        PenaltyAfterComputerMove(g);
-    } else {
-        PenaltyAfterHumanMove(g);
-    }
-    return g.Penalty;
-}
-
-void Play(GameState& g, int side, int square, int flips, const std::int32_t* flipped) {
-    g.Board[square] = side;
-    for (int i = 1; i <= flips; ++i) g.Board[flipped[i]] = side;
-}
-
-void TakeBack(GameState& g, int side, int square, int flips, const std::int32_t* flipped) {
-    for (int i = 1; i <= flips; ++i) g.Board[flipped[i]] = 3 - side;
-    g.Board[square] = Empty;
-}
-
-// Keeps the collector's flipped squares, which the next collector call would
-// overwrite.
-void CopyFlips(const GameState& g, int flips, std::int32_t* into) {
-    for (int i = 1; i <= flips; ++i) into[i] = g.FlipList[i];
-}
-
-bool Before20(const GameState& g) {
-    return g.MoveNumber < 20;
-}
-
-// The own score of a move before any replacement by the penalty.
-int OwnScore(const GameState& g, int ply, int square, int gain) {
-    const int base = g.MoveNumber > PositionalUntil(g) ? gain : g.SquareWeights[square];
-    if (ply <= 4) return Before20(g) ? base - gain : base;
-    if (ply <= 9) return base;
+template <int K> int FastSearch::OwnScore(int bit, int gain) const {
+    const int base = discCounting_ ? gain : work_.BitWeight[bit];
+    if constexpr (K <= 4) return before20_ ? base - gain : base;
+    if constexpr (K <= 9) return base;
     return gain;
 }
 
-// Whether the own score at `ply` is replaced by the weight minus the penalty
-// of the position after the move.
-bool PenaltyReplaces(const GameState& g, int ply) {
-    const int n = g.MoveNumber;
-    switch (ply) {
-    case 4:
-        return n <= g.LevelSchedule[0];
-    case 5:
-        return n <= g.LevelSchedule[1];
-    case 6:
-        return n <= g.LevelSchedule[2];
-    case 7:
-        return n <= g.LevelSchedule[3];
-    case 8:
-        return n <= g.LevelSchedule[4];
-    case 9:
-        return n <= g.LevelSchedule[5];
-    case 10:
-    case 11:
-        return n <= PositionalUntil(g);
-    default:
-        return false;
-    }
-}
-
-int PenaltyReplacement(GameState& g, int ply, int square, int flips) {
-    int v = g.SquareWeights[square] - PenaltyAfter(g, SideAt(ply));
-    if (ply <= 9 && Before20(g)) v -= flips;
-    return v;
-}
-
-bool IsLastPly(const GameState& g, int ply) {
-    return ply == 16 || (ply >= 5 && g.MoveNumber <= g.LevelSchedule[ply - 5]);
-}
-
-// Builds the ordered candidate list of plies 1 to 6 for the position at
-// hand, so that the likely best moves are tried first and the cut-offs end
-// the loops early.
-void BuildCandidateList(GameState& g, int ply) {
-    const int x = SideAt(ply);
-    const int y = 3 - x;
-    Candidate* list = g.Search.Candidates[ply];
+template <int K> void FastSearch::BuildCandidateList(Bits own, Bits opp, Bits legal) {
+    Candidate* list = work_.Candidates[K];
     int count = 0;
-    std::int32_t ownFlipped[FlipListSize];
-    std::int32_t replyFlipped[FlipListSize];
     int bound = NothingScored;
-    for (int i = 1; i <= g.EmptyCount; ++i) {
-        const int j = g.EmptySquares[i];
-        if (g.Board[j] > 0) continue;
-        Collect(g, x, j);
-        if (g.BlockedDirections == 8) continue;
-        const int flips = g.FlipCount - 1;
-        CopyFlips(g, flips, ownFlipped);
-        Play(g, x, j, flips, ownFlipped);
+    const Bits empty = listed_ & ~(own | opp);
+    InListOrder(legal, [&](int j) {
+        const Bits move = Bits{1} << j;
+        ++work_.CollectorCalls;
+        const Bits flipped = FlipsOf(j, own, opp);
+        const Bits ownAfter = own | move | flipped;
+        const Bits oppAfter = opp & ~flipped;
+        const int flips = Count(flipped);
+        const int moverPenalty = Penalty(ownAfter, oppAfter);
         int preScore;
-        if (ply <= 3) {
+        if constexpr (K <= 3) {
             // Two plies: the move against the other side's best reply, each
             // judged by weight and penalty.
-            int preOwn = g.SquareWeights[j] - PenaltyAfter(g, x);
-            if (Before20(g)) preOwn -= flips;
+            int preOwn = work_.BitWeight[j] - moverPenalty;
+            if (before20_) preOwn -= flips;
             int replyBest = NothingScored;
-            for (int k = 1; k <= g.EmptyCount; ++k) {
-                const int r = g.EmptySquares[k];
-                if (g.Board[r] > 0) continue;
-                Collect(g, y, r);
-                if (g.BlockedDirections == 8) continue;
-                const int replyFlips = g.FlipCount - 1;
-                CopyFlips(g, replyFlips, replyFlipped);
-                Play(g, y, r, replyFlips, replyFlipped);
-                int reply = g.SquareWeights[r] - PenaltyAfter(g, y);
-                if (Before20(g)) reply -= replyFlips;
-                TakeBack(g, y, r, replyFlips, replyFlipped);
-                const bool enough = preOwn - reply < bound;
+            const Bits replies = LegalMoves(oppAfter, ownAfter, empty & ~move);
+            InListOrder(replies, [&](int r) {
+                const Bits answer = Bits{1} << r;
+                ++work_.CollectorCalls;
+                const Bits replyFlipped = FlipsOf(r, oppAfter, ownAfter);
+                int reply = work_.BitWeight[r] -
+                            Penalty(oppAfter | answer | replyFlipped, ownAfter & ~replyFlipped);
+                if (before20_) reply -= Count(replyFlipped);
                 if (reply > replyBest) replyBest = reply;
-                if (enough) break;
-            }
+                return preOwn - reply < bound;
+            });
             if (replyBest == NothingScored) replyBest = 0;
             if (preOwn - replyBest > bound) bound = preOwn - replyBest;
             preScore = preOwn - replyBest;
         } else {
             // One ply: the move's weight, less what the position gives the
             // other side, plus what it leaves the mover.
-            const int own = PenaltyAfter(g, x);
-            const int other = PenaltyAfter(g, y);
-            preScore = g.SquareWeights[j] - own + other;
-            if (Before20(g)) preScore -= flips;
+            preScore = work_.BitWeight[j] - moverPenalty + Penalty(oppAfter, ownAfter);
+            if (before20_) preScore -= flips;
         }
-        TakeBack(g, x, j, flips, ownFlipped);
         ++count;
-        list[count] = Candidate{j, preScore};
-    }
+        list[count] = Candidate{j, preScore, flipped, moverPenalty};
+        return false;
+    });
     // Highest pre-score first; equal ones keep their order.
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (int i = 1; i < count; ++i) {
-            if (list[i + 1].PreScore > list[i].PreScore) {
-                const Candidate t = list[i];
-                list[i] = list[i + 1];
-                list[i + 1] = t;
-                swapped = true;
+    for (int i = 2; i <= count; ++i) {
+        const Candidate c = list[i];
+        int p = i - 1;
+        while (p >= 1 && list[p].PreScore < c.PreScore) {
+            list[p + 1] = list[p];
+            --p;
+        }
+        list[p + 1] = c;
+    }
+    work_.CandidateCount[K] = count;
+}
+
+void FastSearch::PlayOnBoard(int side, int bit, Bits flipped) {
+    g_.Board[SquareOfBit(bit)] = side;
+    for (; flipped != 0; flipped &= flipped - 1) {
+        g_.Board[SquareOfBit(std::countr_zero(flipped))] = side;
+    }
+}
+
+void FastSearch::TakeBackOnBoard(int side, int bit, Bits flipped) {
+    for (; flipped != 0; flipped &= flipped - 1) {
+        g_.Board[SquareOfBit(std::countr_zero(flipped))] = 3 - side;
+    }
+    g_.Board[SquareOfBit(bit)] = Empty;
+}
+
+// Ply K (2..16) for the position in which `own` is to move. vp is the own
+// score of the move just played above, bp the best of the ply above at that
+// moment. Returns the best net score of the ply, NothingScored when none.
+template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp) {
+    constexpr int side = K % 2 == 1 ? ComputerCode : HumanCode;
+    if (K > work_.DeepestPly) work_.DeepestPly = K;
+    const bool last = last_[K];
+    if (last) work_.LastPlies |= 1u << K;
+    PlyRecord& rec = work_.Plies[K];
+    rec.Best = NothingScored;
+
+    ++work_.CollectorCalls;
+    const Bits legal = LegalMoves(own, opp, listed_ & ~(own | opp));
+    if (legal == 0) {
+        if constexpr (K < MaxPly) {
+            // The side to move passes. Before move 30 a computer pass right
+            // after the human's reply is a clear loss of initiative.
+            const int v = K == 3 && computerPassCostly_ ? -150 : 0;
+            int r = Examine<K + 1>(opp, own, v, NothingScored);
+            if (r == NothingScored) r = 0;
+            if (v - r > NothingScored) rec.Best = v - r;
+            if constexpr (K == 2) {
+                work_.HintCandidateColumn = 1;
+                work_.HintCandidateRow = -1;
             }
         }
+        return rec.Best;
     }
-    g.Search.CandidateCount[ply] = count;
-}
 
-// The squares tried at `ply`: its ordered list, or EmptySquares when the ply
-// keeps no list or the list is empty.
-int CandidateAt(const GameState& g, int ply, int i) {
-    if (ply <= 6 && g.Search.CandidateCount[ply] > 0) return g.Search.Candidates[ply][i].Square;
-    return g.EmptySquares[i];
-}
+    if (last && K >= 12) {
+        // So close to the end only the discs count, and nothing is cut off:
+        // the best is the largest gain, whatever the order.
+        InListOrder(legal, [&](int s) {
+            ++work_.CollectorCalls;
+            const int gain = Count(FlipsOf(s, own, opp)) + 1;
+            if (gain > rec.Best) rec.Best = gain;
+            return false;
+        });
+        return rec.Best;
+    }
 
-int CandidateTotal(const GameState& g, int ply) {
-    if (ply <= 6 && g.Search.CandidateCount[ply] > 0) return g.Search.CandidateCount[ply];
-    return g.EmptyCount;
-}
-
-// Examines ply k (2..16) for the position on Board. vp is the own score of
-// the move just played above, bp the best of the ply above at that moment.
-// Returns the best net score of the ply, NothingScored when none.
-int ExaminePly(GameState& g, int k, int vp, int bp) {
-    SearchWork& work = g.Search;
-    if (k > work.DeepestPly) work.DeepestPly = k;
-    const bool last = IsLastPly(g, k);
-    if (last) work.LastPlies |= 1u << k;
-    const int side = SideAt(k);
-    PlyRecord& rec = work.Plies[k];
-    rec.Best = NothingScored;
-    if (k <= 6) BuildCandidateList(g, k);
     // The hint is the first reply with the highest net score, whatever that
     // score is: the human's best answer as the search sees it.
     bool hintSet = false;
     int hintNet = 0;
-    bool anyLegal = false;
-    const int total = CandidateTotal(g, k);
-    for (int i = 1; i <= total; ++i) {
-        const int s = CandidateAt(g, k, i);
-        if (g.Board[s] > 0) continue;
-        Collect(g, side, s);
-        if (g.BlockedDirections == 8) continue;
-        anyLegal = true;
-        const int gain = g.FlipCount;
-        if (last && k >= 12) {
-            // So close to the end only the discs count; the move need not be
-            // played to know its gain.
-            if (gain > rec.Best) rec.Best = gain;
-            continue;
+
+    // One candidate; true ends the ply.
+    auto examineMove = [&](int s, Bits flipped, int moverPenalty) {
+        const Bits move = Bits{1} << s;
+        const int gain = Count(flipped) + 1;
+        int v = OwnScore<K>(s, gain);
+        const Bits ownAfter = own | move | flipped;
+        const Bits oppAfter = opp & ~flipped;
+        if (replaced_[K]) {
+            if constexpr (K > 6) moverPenalty = Penalty(ownAfter, oppAfter);
+            v = work_.BitWeight[s] - moverPenalty;
+            if (K <= 9 && before20_) v -= gain - 1;
         }
-        int v = OwnScore(g, k, s, gain);
-        rec.Square = s;
-        rec.Flips = gain - 1;
-        CopyFlips(g, rec.Flips, rec.Flipped);
-        Play(g, side, s, rec.Flips, rec.Flipped);
-        if (PenaltyReplaces(g, k)) v = PenaltyReplacement(g, k, rec.Square, rec.Flips);
         rec.OwnScore = v;
         if (last) {
-            TakeBack(g, side, rec.Square, rec.Flips, rec.Flipped);
             if (v > rec.Best) rec.Best = v;
-            if (vp - v < bp) break;
-        } else {
-            int r = ExaminePly(g, k + 1, v, rec.Best);
-            TakeBack(g, side, rec.Square, rec.Flips, rec.Flipped);
+            return vp - v < bp;
+        }
+        if constexpr (K < MaxPly) {
+            rec.Bit = s;
+            rec.Flipped = flipped;
+            PlayOnBoard(side, s, flipped);
+            int r = Examine<K + 1>(oppAfter, ownAfter, v, rec.Best);
+            TakeBackOnBoard(side, s, flipped);
             if (r == NothingScored) r = 0;
             const int net = v - r;
             if (net > rec.Best) rec.Best = net;
-            if (k == 2 && (!hintSet || net > hintNet)) {
-                hintSet = true;
-                hintNet = net;
-                work.HintCandidateColumn = rec.Square / 10;
-                work.HintCandidateRow = rec.Square % 10;
+            if constexpr (K == 2) {
+                if (!hintSet || net > hintNet) {
+                    hintSet = true;
+                    hintNet = net;
+                    const int square = SquareOfBit(s);
+                    work_.HintCandidateColumn = square / 10;
+                    work_.HintCandidateRow = square % 10;
+                }
             }
-            if (vp - rec.Best <= bp) break;
         }
-    }
-    if (!anyLegal && k <= 15) {
-        // The side to move passes. Before move 30 a computer pass right
-        // after the human's reply is a clear loss of initiative.
-        const int v = k == 3 && g.MoveNumber < 30 ? -150 : 0;
-        int r = ExaminePly(g, k + 1, v, NothingScored);
-        if (r == NothingScored) r = 0;
-        if (v - r > NothingScored) rec.Best = v - r;
-        if (k == 2) {
-            work.HintCandidateColumn = 1;
-            work.HintCandidateRow = -1;
+        return vp - rec.Best <= bp;
+    };
+
+    if constexpr (K <= 6) {
+        BuildCandidateList<K>(own, opp, legal);
+        const Candidate* list = work_.Candidates[K];
+        const int count = work_.CandidateCount[K];
+        for (int i = 1; i <= count; ++i) {
+            if (examineMove(list[i].Bit, list[i].Flipped, list[i].MoverPenalty)) break;
         }
+    } else {
+        InListOrder(legal, [&](int s) {
+            ++work_.CollectorCalls;
+            return examineMove(s, FlipsOf(s, own, opp), 0);
+        });
     }
     return rec.Best;
 }
 
-void BuildEmptySquares(GameState& g) {
-    g.EmptyCount = 0;
-    if (g.MoveNumber > 40) {
-        for (const int s : EndgameOrder) {
-            if (g.Board[s] == Empty) g.EmptySquares[++g.EmptyCount] = s;
+void FastSearch::ChooseMove(int bit) {
+    // The flipped squares in the collector's order, as a move played by hand
+    // would list them.
+    g_.MoveSquare = SquareOfBit(bit);
+    g_.CurrentSquare = g_.MoveSquare;
+    ++work_.CollectorCalls;
+    CollectFlipsComputer(g_);
+    work_.ChosenFlips = g_.FlipCount - 1;
+    for (int f = 1; f <= work_.ChosenFlips; ++f) work_.ChosenFlipped[f] = g_.FlipList[f];
+}
+
+void FastSearch::Run() {
+    work_.CollectorCalls = 0;
+    work_.PenaltyCalls = 0;
+    work_.DeepestPly = 1;
+    work_.LastPlies = 0;
+    Prepare();
+    g_.ComputerPassFlag = 0;
+    work_.Progress = 0;
+    w_.setProgress(work_.Progress);
+    g_.MoveSquare = 0;
+    work_.ChosenFlips = 0;
+
+    Bits computer = 0;
+    Bits human = 0;
+    for (int b = 0; b < 64; ++b) {
+        const int code = g_.Board[SquareOfBit(b)];
+        if (code == ComputerCode) computer |= Bits{1} << b;
+        if (code == HumanCode) human |= Bits{1} << b;
+    }
+
+    ++work_.CollectorCalls;
+    const Bits legal = LegalMoves(computer, human, listed_ & ~(computer | human));
+    if (legal == 0) {
+        // Every empty square is still a candidate, and each one moves the
+        // bar on.
+        for (int i = 1; i <= g_.EmptyCount; ++i) {
+            work_.Progress += 5;
+            w_.setProgress(work_.Progress);
         }
-    } else {
-        for (int x = 1; x <= 8; ++x) {
-            for (int y = 1; y <= 8; ++y) {
-                const int s = SquareOf(x, y);
-                if (g.Board[s] == Empty) g.EmptySquares[++g.EmptyCount] = s;
-            }
+        return;
+    }
+
+    BuildCandidateList<1>(computer, human, legal);
+    const Candidate* list = work_.Candidates[1];
+    const int count = work_.CandidateCount[1];
+    PlyRecord& rec = work_.Plies[1];
+    rec.Best = NothingScoredAtRoot;
+    int chosen = -1;
+    for (int i = 1; i <= count; ++i) {
+        work_.Progress += 5;
+        w_.setProgress(work_.Progress);
+        const int s = list[i].Bit;
+        const Bits flipped = list[i].Flipped;
+        const Bits move = Bits{1} << s;
+        const int v = OwnScore<1>(s, Count(flipped) + 1);
+        rec.Bit = s;
+        rec.Flipped = flipped;
+        rec.OwnScore = v;
+        PlayOnBoard(ComputerCode, s, flipped);
+        int r = Examine<2>(human & ~flipped, computer | move | flipped, v, rec.Best);
+        TakeBackOnBoard(ComputerCode, s, flipped);
+        if (r == NothingScored) r = 0;
+        if (v - r > rec.Best) {
+            rec.Best = v - r;
+            chosen = s;
+            g_.HintColumn = work_.HintCandidateColumn;
+            g_.HintRow = work_.HintCandidateRow;
         }
     }
+    if (chosen >= 0) ChooseMove(chosen);
 }
 
 } // namespace
 
 void FindComputerMove(GameState& g, Window& w) {
-    SearchWork& work = g.Search;
-    work.CollectorCalls = 0;
-    work.PenaltyCalls = 0;
-    work.DeepestPly = 1;
-    work.LastPlies = 0;
-    BuildEmptySquares(g);
-    int best = NothingScoredAtRoot;
-    if (g.MoveNumber > PositionalUntil(g)) {
-        // Disc counting from here on: the weights no longer matter.
-        for (int x = 1; x <= 8; ++x) {
-            for (int y = 1; y <= 8; ++y) g.SquareWeights[SquareOf(x, y)] = 0;
-        }
-    }
-    g.ComputerPassFlag = 0;
-    work.Progress = 0;
-    w.setProgress(work.Progress);
-    g.MoveSquare = 0;
-    work.ChosenFlips = 0;
-
-    BuildCandidateList(g, 1);
-    PlyRecord& rec = work.Plies[1];
-    const int total = CandidateTotal(g, 1);
-    for (int i = 1; i <= total; ++i) {
-        const int s = CandidateAt(g, 1, i);
-        work.Progress += 5;
-        w.setProgress(work.Progress);
-        if (g.Board[s] > 0) continue;
-        Collect(g, ComputerCode, s);
-        if (g.BlockedDirections == 8) continue;
-        const int gain = g.FlipCount;
-        const int v = OwnScore(g, 1, s, gain);
-        rec.Square = s;
-        rec.Flips = gain - 1;
-        rec.OwnScore = v;
-        CopyFlips(g, rec.Flips, rec.Flipped);
-        Play(g, ComputerCode, s, rec.Flips, rec.Flipped);
-        int r = ExaminePly(g, 2, v, best);
-        TakeBack(g, ComputerCode, rec.Square, rec.Flips, rec.Flipped);
-        if (r == NothingScored) r = 0;
-        if (v - r > best) {
-            best = v - r;
-            g.MoveSquare = rec.Square;
-            work.ChosenFlips = rec.Flips;
-            for (int f = 1; f <= rec.Flips; ++f) work.ChosenFlipped[f] = rec.Flipped[f];
-            g.HintColumn = work.HintCandidateColumn;
-            g.HintRow = work.HintCandidateRow;
-        }
-    }
-    rec.Best = best;
+    FastSearch(g, w).Run();
 }
 
 } // namespace wexel

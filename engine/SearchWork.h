@@ -11,15 +11,25 @@ namespace wexel {
 inline constexpr int MaxCandidates = 64;
 inline constexpr int MaxPly = 16;
 
+// During a search the position is also kept as two 64-bit sets, one bit per
+// playing square: bit 8 * (column - 1) + (row - 1). Counting the bits upwards
+// walks the board column by column, in the order of the empty-square list
+// before the endgame.
+
+// An entry of the ordered candidate list of plies 1 to 6.
 struct Candidate {
-    std::int32_t Square;
+    std::int32_t Bit;
     std::int32_t PreScore;
+    // What the pre-score found out about the move, kept so that the ply does
+    // not work it out again: the discs it flips and the penalty after it.
+    std::uint64_t Flipped;
+    std::int32_t MoverPenalty;
 };
 
+// The move under examination at one ply.
 struct PlyRecord {
-    std::int32_t Square;
-    std::int32_t Flips;
-    std::int32_t Flipped[30];
+    std::int32_t Bit;
+    std::uint64_t Flipped;
     std::int32_t OwnScore;
     std::int32_t Best;
 };
@@ -30,6 +40,18 @@ struct SearchWork {
     std::int32_t CandidateCount[7];
     // Ply records 1..16 (ply 16 keeps only its best).
     PlyRecord Plies[MaxPly + 1];
+    // The position of the line under examination, the squares of the
+    // empty-square list, and those whose weight lets an opponent's move
+    // count in the endgame penalty.
+    std::uint64_t ComputerBits;
+    std::uint64_t HumanBits;
+    std::uint64_t ListedBits;
+    std::uint64_t CountedBits;
+    // The empty-square list as bits, positions 1..EmptyCount.
+    std::int32_t ListedBit[MaxCandidates + 1];
+    // The weight of each bit's square.
+    std::int32_t BitWeight[64];
+
     // The human reply carried from ply 2 up to ply 1; kept between searches.
     std::int32_t HintCandidateColumn;
     std::int32_t HintCandidateRow;
@@ -38,7 +60,8 @@ struct SearchWork {
     // The chosen move's flipped squares, positions 1..ChosenFlips.
     std::int32_t ChosenFlips;
     std::int32_t ChosenFlipped[30];
-    // Informational counters for profiling.
+    // Informational counters for profiling: moves tested and penalties
+    // worked out.
     std::uint64_t CollectorCalls;
     std::uint64_t PenaltyCalls;
     // The deepest ply entered, and bit k set for every ply k that was

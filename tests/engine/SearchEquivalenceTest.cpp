@@ -1,0 +1,297 @@
+// The engine's fast search against the plain one on many seeded positions and
+// schedules: every decision and everything either leaves behind must agree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Levels.h"
+#include "engine/Search.h"
+#include "engine/Weights.h"
+#include "game/Rules.h"
+#include "reference/ReferenceSearch.h"
+#include "support/BoardFixture.h"
+#include "support/RecordingWindow.h"
+
+namespace wexel {
+namespace {
+
+enum class Weights { Initial, Endgame, Zero };
+
+std::string Describe(const GameState& g) {
+    std::ostringstream out;
+    out << test::BoardPicture(g) << "\nMoveNumber " << g.MoveNumber << " phase " << g.SearchPhase
+        << " schedule";
+    for (const int v : g.LevelSchedule) out << ' ' << v;
+    out << " weights";
+    for (const int s : {11, 12, 22, 13}) out << ' ' << g.SquareWeights[s];
+    return out.str();
+}
+
+std::vector<int> SortedChosenFlips(const GameState& g) {
+    std::vector<int> flips(g.Search.ChosenFlipped + 1,
+                           g.Search.ChosenFlipped + 1 + g.Search.ChosenFlips);
+    std::sort(flips.begin(), flips.end());
+    return flips;
+}
+
+// Runs both searches on copies of `start` and compares what they leave.
+void ExpectSameSearch(const GameState& start) {
+    auto fast = std::make_unique<GameState>(start);
+    auto plain = std::make_unique<GameState>(start);
+    test::RecordingWindow fastWindow;
+    test::RecordingWindow plainWindow;
+    FindComputerMove(*fast, fastWindow);
+    reference::ReferenceFindComputerMove(*plain, plainWindow);
+
+    SCOPED_TRACE(Describe(start));
+    EXPECT_EQ(fast->MoveSquare, plain->MoveSquare);
+    EXPECT_EQ(fast->Search.ChosenFlips, plain->Search.ChosenFlips);
+    EXPECT_EQ(SortedChosenFlips(*fast), SortedChosenFlips(*plain));
+    EXPECT_EQ(fast->HintColumn, plain->HintColumn);
+    EXPECT_EQ(fast->HintRow, plain->HintRow);
+    EXPECT_EQ(fast->Search.HintCandidateColumn, plain->Search.HintCandidateColumn);
+    EXPECT_EQ(fast->Search.HintCandidateRow, plain->Search.HintCandidateRow);
+    EXPECT_EQ(fast->Search.Progress, plain->Search.Progress);
+    EXPECT_EQ(fastWindow.progress, plainWindow.progress);
+    EXPECT_EQ(fast->ComputerPassFlag, plain->ComputerPassFlag);
+    EXPECT_EQ(fast->EmptyCount, plain->EmptyCount);
+    EXPECT_EQ(0, std::memcmp(fast->EmptySquares, plain->EmptySquares, sizeof fast->EmptySquares));
+    EXPECT_EQ(0,
+              std::memcmp(fast->SquareWeights, plain->SquareWeights, sizeof fast->SquareWeights));
+    EXPECT_EQ(0, std::memcmp(fast->Board, start.Board, sizeof start.Board));
+    EXPECT_EQ(fast->ComputerDiscs, start.ComputerDiscs);
+    EXPECT_EQ(fast->HumanDiscs, start.HumanDiscs);
+    // Not results, but the same rules must reach the same plies.
+    EXPECT_EQ(fast->Search.DeepestPly, plain->Search.DeepestPly);
+    EXPECT_EQ(fast->Search.LastPlies, plain->Search.LastPlies);
+}
+
+void SetWeights(GameState& g, Weights w) {
+    ResetSquareWeights(g);
+    if (w == Weights::Endgame) {
+        const int n = g.MoveNumber;
+        g.MoveNumber = 40;
+        ApplyEndgameWeights(g);
+        g.MoveNumber = n;
+    }
+    if (w == Weights::Zero) {
+        for (int s = 0; s < BoardSize; ++s) g.SquareWeights[s] = 0;
+    }
+}
+
+// Weights as a game would have them before the search.
+Weights NaturalWeights(int moveNumber) {
+    return moveNumber >= 40 ? Weights::Endgame : Weights::Initial;
+}
+
+void SetSchedule(GameState& g, const int (&schedule)[ScheduleSize]) {
+    std::copy(std::begin(schedule), std::end(schedule), g.LevelSchedule);
+}
+
+int SideMovesCount(GameState& g, int side, int* moves) {
+    int n = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int s = SquareOf(x, y);
+            if (g.Board[s] != Empty) continue;
+            g.CurrentSquare = s;
+            if (side == ComputerCode) {
+                CollectFlipsComputer(g);
+            } else {
+                CollectFlipsHuman(g);
+            }
+            if (g.FlipCount > 1) moves[n++] = s;
+        }
+    }
+    return n;
+}
+
+// The start position after `plies` seeded random moves of both sides (a side
+// without a move passes); MoveNumber counts the discs placed.
+std::unique_ptr<GameState> RandomGame(std::mt19937& rng, int plies) {
+    auto g = test::StartGame();
+    int side = HumanCode;
+    int passes = 0;
+    for (int i = 0; i < plies && passes < 2; ++i, side = 3 - side) {
+        int moves[64];
+        const int n = SideMovesCount(*g, side, moves);
+        if (n == 0) {
+            ++passes;
+            continue;
+        }
+        passes = 0;
+        const int s = moves[rng() % n];
+        g->CurrentSquare = s;
+        if (side == ComputerCode) {
+            CollectFlipsComputer(*g);
+        } else {
+            CollectFlipsHuman(*g);
+        }
+        g->Board[s] = side;
+        for (int f = 1; f < g->FlipCount; ++f) g->Board[g->FlipList[f]] = side;
+        g->MoveNumber += 1;
+    }
+    g->ComputerDiscs = test::CountCode(*g, ComputerCode);
+    g->HumanDiscs = test::CountCode(*g, HumanCode);
+    return g;
+}
+
+// A position as a board setup could leave it: any squares, the centre ones
+// included, hold any code.
+std::unique_ptr<GameState> RandomSetup(std::mt19937& rng, int emptyPercent) {
+    auto g = test::EmptyGame();
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int roll = static_cast<int>(rng() % 100);
+            g->Board[SquareOf(x, y)] = roll < emptyPercent ? Empty
+                                       : roll < emptyPercent + (100 - emptyPercent) / 2
+                                           ? ComputerCode
+                                           : HumanCode;
+        }
+    }
+    g->ComputerDiscs = test::CountCode(*g, ComputerCode);
+    g->HumanDiscs = test::CountCode(*g, HumanCode);
+    return g;
+}
+
+int RandomIn(std::mt19937& rng, int low, int high) {
+    return low + static_cast<int>(rng() % static_cast<unsigned>(high - low + 1));
+}
+
+// A schedule of random values 0..127 that still ends the search at ply
+// `lastPly` (5..16) for `moveNumber`: the elements before it lie below.
+void RandomSchedule(std::mt19937& rng, GameState& g, int lastPly) {
+    const int n = g.MoveNumber;
+    for (int i = 0; i < ScheduleSize; ++i) {
+        const int limit = lastPly - 5;
+        if (i < limit) {
+            g.LevelSchedule[i] = n <= 0 ? -1 : RandomIn(rng, 0, std::min(n - 1, 127));
+        } else if (i == limit) {
+            g.LevelSchedule[i] = RandomIn(rng, std::clamp(n, 0, 127), 127);
+        } else {
+            g.LevelSchedule[i] = RandomIn(rng, 0, 127);
+        }
+    }
+}
+
+bool HasSearchableSchedule(const GameState& g) {
+    for (const int v : g.LevelSchedule) {
+        if (v < 0) return false;
+    }
+    return true;
+}
+
+// The last ply that `schedule` gives at move number n.
+int LastPlyOf(const int* schedule, int n) {
+    for (int i = 0; i < ScheduleSize; ++i) {
+        if (n <= schedule[i]) return 5 + i;
+    }
+    return 16;
+}
+
+int EmptyOf(const GameState& g) {
+    return 64 - g.ComputerDiscs - g.HumanDiscs;
+}
+
+// The levels' own schedules, Fun1 both as read at start-up and after Amateur.
+std::vector<std::vector<int>> LevelSchedules() {
+    std::vector<std::vector<int>> all;
+    for (const Level& level : Levels) {
+        std::vector<int> s(level.Schedule, level.Schedule + ScheduleSize);
+        all.push_back(s);
+    }
+    std::vector<int> funAfterAmateur(FindLevel(4)->Schedule, FindLevel(4)->Schedule + ScheduleSize);
+    funAfterAmateur[0] = 70;
+    all.push_back(funAfterAmateur);
+    return all;
+}
+
+// Whether a search is cheap enough for the plain form in this test: deep
+// searches only where few squares are left.
+bool Affordable(int lastPly, int empty) {
+    if (lastPly <= 7) return true;
+    if (lastPly <= 9) return empty <= 20;
+    return empty <= 13;
+}
+
+TEST(SearchEquivalence, LevelsOnPositionsFromRandomGames) {
+    std::mt19937 rng(20261220);
+    const auto schedules = LevelSchedules();
+    int searched = 0;
+    for (int round = 0; round < 60; ++round) {
+        auto g = RandomGame(rng, RandomIn(rng, 0, 64));
+        for (const auto& schedule : schedules) {
+            const int last = LastPlyOf(schedule.data(), g->MoveNumber);
+            if (!Affordable(last, EmptyOf(*g))) continue;
+            auto s = std::make_unique<GameState>(*g);
+            std::copy(schedule.begin(), schedule.end(), s->LevelSchedule);
+            s->SearchPhase = s->MoveNumber < 40 ? 2 : 3;
+            SetWeights(*s, NaturalWeights(s->MoveNumber));
+            ExpectSameSearch(*s);
+            ++searched;
+        }
+    }
+    EXPECT_GT(searched, 200);
+}
+
+// A few deep searches in the middle of the game, as Master and Grand Master
+// play them.
+TEST(SearchEquivalence, DeepMiddleGameSearches) {
+    std::mt19937 rng(7);
+    for (const int plies : {3, 17, 26, 38, 42, 48}) {
+        auto g = RandomGame(rng, plies);
+        for (const int number : {6, 7}) {
+            auto s = std::make_unique<GameState>(*g);
+            SetSchedule(*s, FindLevel(number)->Schedule);
+            s->SearchPhase = s->MoveNumber < 40 ? 2 : 3;
+            SetWeights(*s, NaturalWeights(s->MoveNumber));
+            if (!Affordable(LastPlyOf(s->LevelSchedule, s->MoveNumber), EmptyOf(*s) - 12)) {
+                continue;
+            }
+            ExpectSameSearch(*s);
+        }
+    }
+}
+
+// Odd schedules, odd move numbers, both penalty phases at any move number and
+// every kind of weights, on positions from games and from setups.
+TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
+    std::mt19937 rng(31337);
+    int searched = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::unique_ptr<GameState> g;
+        if (round % 2 == 0) {
+            g = RandomGame(rng, RandomIn(rng, 0, 64));
+            if (round % 4 == 0) g->MoveNumber = RandomIn(rng, -64, 127);
+        } else {
+            g = RandomSetup(rng, RandomIn(rng, 5, 90));
+            g->MoveNumber = RandomIn(rng, -64, 127);
+        }
+        const int empty = EmptyOf(*g);
+        const int lastPly = empty <= 10   ? RandomIn(rng, 5, 16)
+                            : empty <= 16 ? RandomIn(rng, 5, 9)
+                                          : RandomIn(rng, 5, 6);
+        RandomSchedule(rng, *g, lastPly);
+        if (!HasSearchableSchedule(*g)) continue;
+        if (!Affordable(LastPlyOf(g->LevelSchedule, g->MoveNumber), empty)) continue;
+        g->SearchPhase =
+            rng() % 3 == 0 ? 2 + static_cast<int>(rng() % 2) : (g->MoveNumber < 40 ? 2 : 3);
+        SetWeights(*g, static_cast<Weights>(rng() % 3));
+        g->HintColumn = RandomIn(rng, -9, 9);
+        g->HintRow = RandomIn(rng, -9, 9);
+        g->Search.HintCandidateColumn = g->HintColumn;
+        g->Search.HintCandidateRow = g->HintRow;
+        ExpectSameSearch(*g);
+        ++searched;
+    }
+    EXPECT_GT(searched, 300);
+}
+
+} // namespace
+} // namespace wexel
