@@ -1,0 +1,237 @@
+// Seeded random sequences of every command a user can give, with the whole
+// game checked after each one. A failure names the run, the seed and the
+// sequence, and lists the commands that led to it.
+//
+// WEXEL_ROBUST_SCALE=n runs n times as many sequences (with new seeds after
+// the first ones), for a longer search than the test suite can afford.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "support/CommandScript.h"
+#include "support/GameInvariants.h"
+#include "support/ScratchFolder.h"
+
+namespace wexel::test {
+namespace {
+
+// Situations a run is meant to reach; it fails when it does not.
+enum Needs : unsigned {
+    GameOver = 1,
+    HumanPass = 2,
+    ComputerPass = 4,
+    ComputerToMoveShown = 8,
+    PastTheRecord = 16,
+    EmptyBoard = 32,
+};
+
+struct SequenceRun {
+    const char* name;
+    std::uint64_t seed;
+    int sequences;
+    int commands;
+    CommandMix mix;
+    Schedules schedules;
+    int maxSetupExits;
+    unsigned needs;
+};
+
+// Every command, in the proportions of the fuzz target.
+const SequenceRun Everything{"Everything",
+                             0x5eed0001,
+                             150,
+                             400,
+                             CommandMix::Everything(),
+                             Schedules::Shallow,
+                             1 << 30,
+                             GameOver | HumanPass | ComputerToMoveShown};
+
+// Games played through: few new games and setups, much passing and
+// stepping through the record, so that the endgame, full boards, passes of
+// both sides and finished games come up often.
+const SequenceRun LongGames{
+    "LongGames",
+    0x5eed0002,
+    100,
+    500,
+    CommandMix({{Op::CellClick, 6},     {Op::PixelClick, 6},     {Op::Repaint, 3},
+                {Op::Activate, 2},      {Op::NewGame, 1},        {Op::SwitchColors, 3},
+                {Op::TakeBackMenu, 5},  {Op::TakeBackButton, 4}, {Op::ForwardMenu, 5},
+                {Op::ForwardButton, 4}, {Op::FirstPosition, 2},  {Op::LastPosition, 3},
+                {Op::ShowMoves, 3},     {Op::InvertDiscs, 3},    {Op::HintMenu, 3},
+                {Op::HintButton, 3},    {Op::Pass, 30},          {Op::Fun1, 1},
+                {Op::Fun2, 1},          {Op::Amateur, 1},        {Op::Expert, 1},
+                {Op::Master, 1},        {Op::GrandMaster, 1},    {Op::About, 1}}),
+    Schedules::Shallow,
+    1 << 30,
+    GameOver | HumanPass | ComputerToMoveShown};
+
+// Board setup above all: long edits with all three pieces, both exits and
+// the menu exit, also emptied centres, one-sided boards and full boards,
+// move numbers driven below 0 and past 61.
+const SequenceRun Setups{
+    "Setups",
+    0x5eed0003,
+    150,
+    400,
+    CommandMix({{Op::CellClick, 30},    {Op::PixelClick, 10},    {Op::Repaint, 3},
+                {Op::Activate, 2},      {Op::NewGame, 2},        {Op::SwitchColors, 6},
+                {Op::TakeBackMenu, 4},  {Op::TakeBackButton, 3}, {Op::ForwardMenu, 4},
+                {Op::ForwardButton, 3}, {Op::FirstPosition, 3},  {Op::LastPosition, 3},
+                {Op::ShowMoves, 3},     {Op::InvertDiscs, 6},    {Op::HintMenu, 2},
+                {Op::HintButton, 2},    {Op::SetupBoard, 14},    {Op::PutWhite, 10},
+                {Op::PutBlack, 10},     {Op::PutNothing, 10},    {Op::White, 8},
+                {Op::Black, 8},         {Op::Pass, 14},          {Op::Fun1, 1},
+                {Op::Fun2, 1},          {Op::Amateur, 1},        {Op::Expert, 1},
+                {Op::Master, 1},        {Op::GrandMaster, 1},    {Op::About, 1}}),
+    Schedules::Shallow,
+    1 << 30,
+    GameOver | HumanPass | ComputerPass | ComputerToMoveShown | PastTheRecord};
+
+// Long edits that mostly take discs away: emptied centres, boards with one
+// side or nobody left, move numbers below 0, then play from there.
+const SequenceRun Emptying{
+    "Emptying",
+    0x5eed0005,
+    100,
+    400,
+    CommandMix(
+        {{Op::CellClick, 60},    {Op::PixelClick, 6},   {Op::Repaint, 2},      {Op::Activate, 2},
+         {Op::NewGame, 1},       {Op::SwitchColors, 6}, {Op::TakeBackMenu, 3}, {Op::ForwardMenu, 3},
+         {Op::FirstPosition, 2}, {Op::LastPosition, 2}, {Op::ShowMoves, 2},    {Op::InvertDiscs, 8},
+         {Op::HintMenu, 2},      {Op::SetupBoard, 5},   {Op::PutWhite, 3},     {Op::PutBlack, 3},
+         {Op::PutNothing, 24},   {Op::White, 3},        {Op::Black, 3},        {Op::Pass, 14},
+         {Op::Fun1, 1},          {Op::Amateur, 1}}),
+    Schedules::Shallow,
+    1 << 30,
+    GameOver | HumanPass | EmptyBoard};
+
+// The levels' own depths. Setup exits are held to two per game: a move
+// number pushed far above the number of discs would ask for a full-width
+// search of many plies on a half-empty board.
+const SequenceRun RealLevels{"RealLevels",    0x5eed0004, 6, 250, CommandMix::Everything(),
+                             Schedules::Real, 2,          0};
+
+struct Stats {
+    long commands = 0;
+    long ignoredByWindow = 0;
+    long results = 0;
+    long humanPasses = 0;
+    long computerPasses = 0;
+    long setupExits = 0;
+    long navigations = 0;
+    long computerToMoveShown = 0;
+    int lowest = 0;
+    int highest = 0;
+};
+
+int Scale() {
+    const char* text = std::getenv("WEXEL_ROBUST_SCALE");
+    const int scale = text != nullptr ? std::atoi(text) : 1;
+    return scale > 0 ? scale : 1;
+}
+
+// Runs one sequence; on the first fault, fails the test with the commands
+// that led to it and returns false.
+bool RunSequence(const SequenceRun& run, int index, Stats& stats) {
+    const std::uint64_t seed = run.seed * 1000003 + static_cast<std::uint64_t>(index);
+    ScratchFolder folder;
+    CommandScript script(SettingsFile(folder.path() / SettingsFile::FileName), run.schedules,
+                         run.maxSetupExits);
+    GameInvariants invariants(script);
+    RandomSource bytes(seed);
+    std::deque<std::string> log;
+    const auto report = [&](const std::vector<std::string>& failures, int step) {
+        std::string text;
+        for (const std::string& line : log) text += "    " + line + "\n";
+        for (const std::string& f : failures) text += "  FAULT: " + f + "\n";
+        ADD_FAILURE() << run.name << " sequence " << index << " (seed " << seed << "), command "
+                      << step << ":\n"
+                      << text;
+    };
+    if (const auto failures = invariants.check(); !failures.empty()) {
+        report(failures, 0);
+        return false;
+    }
+    for (int step = 1; step <= run.commands; ++step) {
+        const Command command = script.next(bytes, run.mix);
+        const Action action = script.resolve(command);
+        const GameState& g = script.state();
+        const int humanPassBefore = g.HumanPassFlag;
+        const int moveBefore = g.MoveNumber;
+        log.push_back(std::to_string(step) + ": " + Describe(command) + " -> " + Describe(action));
+        invariants.before(action);
+        script.perform(action);
+        const auto failures = invariants.after(action);
+        if (!failures.empty()) {
+            report(failures, step);
+            return false;
+        }
+
+        ++stats.commands;
+        stats.ignoredByWindow += action.kind == Action::Nothing;
+        stats.results += script.resultWrites() > 0;
+        const bool pressed = action.kind == Action::Press;
+        stats.humanPasses += pressed && action.control == Control::btnpass && humanPassBefore == 1;
+        stats.setupExits +=
+            pressed && (action.control == Control::white || action.control == Control::black);
+        const bool navigation =
+            pressed && g.MoveNumber != moveBefore &&
+            (action.control == Control::tback || action.control == Control::dxButton2 ||
+             action.control == Control::forw || action.control == Control::dxButton3 ||
+             action.control == Control::dxButton1 || action.control == Control::dxButton4);
+        stats.navigations += navigation;
+        const int n = g.MoveNumber;
+        const bool computerToMove = n > 0 && n < RecordSize && g.HumanToMove[n] == 0 &&
+                                    !script.window().visible(Control::btnpass);
+        stats.computerToMoveShown += navigation && computerToMove;
+        // Only a pass sets the flag, and only after a search.
+        stats.computerPasses += g.ComputerPassFlag == 1 && !script.window().progress.empty();
+    }
+    stats.lowest = std::min(stats.lowest, invariants.lowestMoveNumber());
+    stats.highest = std::max(stats.highest, invariants.highestMoveNumber());
+    return true;
+}
+
+class CommandSequences : public ::testing::TestWithParam<const SequenceRun*> {};
+
+TEST_P(CommandSequences, KeepTheGameInOrderAfterEveryCommand) {
+    const SequenceRun& run = *GetParam();
+    Stats stats;
+    const auto start = std::chrono::steady_clock::now();
+    const int sequences = run.sequences * Scale();
+    for (int i = 0; i < sequences; ++i) {
+        if (!RunSequence(run, i, stats)) return;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s: %d sequences, %ld commands (%ld ignored by the window) in %.1f s; "
+                "%ld results, %ld human passes, %ld computer passes, %ld setup exits, "
+                "%ld navigations (%ld to a position with the computer to move), "
+                "move numbers %d..%d\n",
+                run.name, sequences, stats.commands, stats.ignoredByWindow, seconds, stats.results,
+                stats.humanPasses, stats.computerPasses, stats.setupExits, stats.navigations,
+                stats.computerToMoveShown, stats.lowest, stats.highest);
+    // The sequences must reach the situations they are meant to check.
+    if (run.needs & GameOver) EXPECT_GT(stats.results, 0) << "no game ended";
+    if (run.needs & HumanPass) EXPECT_GT(stats.humanPasses, 0) << "the human never passed";
+    if (run.needs & ComputerPass) EXPECT_GT(stats.computerPasses, 0) << "the computer never passed";
+    if (run.needs & ComputerToMoveShown) {
+        EXPECT_GT(stats.computerToMoveShown, 0) << "no position with the computer to move shown";
+    }
+    if (run.needs & PastTheRecord) EXPECT_GT(stats.highest, 61) << "no move number past 61";
+    if (run.needs & EmptyBoard) EXPECT_LE(stats.lowest, -4) << "no setup emptied the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CommandSequences,
+                         ::testing::Values(&Everything, &LongGames, &Setups, &Emptying,
+                                           &RealLevels),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+} // namespace
+} // namespace wexel::test

@@ -1,0 +1,47 @@
+// The rules of a move, written once more as plainly as possible and apart
+// from the game's own collectors, so that checks built on them can catch a
+// fault in the game's.
+#pragma once
+
+#include <cstdint>
+
+#include "game/GameState.h"
+
+namespace wexel::test {
+
+// The discs that a move of side `own` on `square` flips, into out[0..n-1];
+// returns n. A square that is not empty flips nothing.
+inline int PlainFlips(const std::int32_t* board, int square, int own, int* out) {
+    if (board[square] != Empty) return 0;
+    const int other = 3 - own;
+    int n = 0;
+    for (const int d : {1, 11, -9, -10, 10, 9, -1, -11}) {
+        int run = 0;
+        int p = square + d;
+        while (p >= 0 && p < BoardSize && IsPlayingSquare(p) && board[p] == other) {
+            ++run;
+            p += d;
+        }
+        if (run == 0 || p < 0 || p >= BoardSize || !IsPlayingSquare(p) || board[p] != own) {
+            continue;
+        }
+        for (int i = 1; i <= run; ++i) out[n++] = square + i * d;
+    }
+    return n;
+}
+
+inline bool PlainLegal(const std::int32_t* board, int square, int own) {
+    int flips[64];
+    return PlainFlips(board, square, own, flips) > 0;
+}
+
+inline bool PlainHasMove(const std::int32_t* board, int own) {
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (PlainLegal(board, SquareOf(x, y), own)) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace wexel::test
