@@ -26,6 +26,9 @@ using Bits = std::uint64_t;
 
 constexpr int NothingScored = -200;
 constexpr int NothingScoredAtRoot = -2000;
+// Lifts the score bounds of a last ply above 0, so that "no move left" (0)
+// lies below every bound. Scores stay within a few hundred either way.
+constexpr int BoundOffset = 1 << 16;
 
 // Past move 40 the candidates come in this order: corners first, then the
 // squares that usually make good moves, the corners' neighbours last. The
@@ -129,16 +132,30 @@ inline Bits FlipsOf(int b, Bits own, Bits opp) {
            FlipsDown(down[2], own, opp) | FlipsDown(down[3], own, opp);
 }
 
+// Moves every disc of `b` `steps` squares along the direction whose
+// square-number step is D, with no regard for the edges: the caller keeps
+// discs off the rows where a step would wrap into the next column.
+template <int D, int Steps = 1> constexpr Bits Shift(Bits b) {
+    constexpr int n = Steps * (D == 1 ? 1 : D == -1 ? -1 : D > 0 ? D - 2 : D + 2);
+    if constexpr (n > 0) {
+        return b << n;
+    } else {
+        return b >> -n;
+    }
+}
+
+constexpr Bits InnerRows = NotTopRow & NotBottomRow;
+
 // The squares of `empty` that end a run of opposing discs started by one of
-// the mover's discs along D.
+// the mover's discs along D. Runs grow by one square, then by two at a time.
 template <int D> inline Bits MovesAlong(Bits own, Bits opp, Bits empty) {
-    Bits run = Step<D>(own) & opp;
-    run |= Step<D>(run) & opp;
-    run |= Step<D>(run) & opp;
-    run |= Step<D>(run) & opp;
-    run |= Step<D>(run) & opp;
-    run |= Step<D>(run) & opp;
-    return Step<D>(run) & empty;
+    const Bits o = D == 10 || D == -10 ? opp : opp & InnerRows;
+    Bits run = o & Shift<D>(own);
+    run |= o & Shift<D>(run);
+    const Bits pairs = o & Shift<D>(o);
+    run |= pairs & Shift<D, 2>(run);
+    run |= pairs & Shift<D, 2>(run);
+    return Shift<D>(run) & empty;
 }
 
 inline Bits LegalMoves(Bits own, Bits opp, Bits empty) {
@@ -152,19 +169,59 @@ inline int Count(Bits b) {
     return std::popcount(b);
 }
 
-// The mover's discs on the edge neighbours of occupied corners: holding them
-// no longer gives a corner away.
-inline int CornerNeighboursHeld(Bits mover, Bits occupied) {
-    constexpr int corners[4] = {11, 18, 81, 88};
-    constexpr Bits neighbours[4] = {MaskOf(12) | MaskOf(21), MaskOf(17) | MaskOf(28),
-                                    MaskOf(82) | MaskOf(71), MaskOf(87) | MaskOf(78)};
-    Bits held = 0;
-    for (int c = 0; c < 4; ++c) {
-        const Bits cornerTaken = (occupied >> BitOf(corners[c])) & 1;
-        held |= neighbours[c] & (Bits{0} - cornerTaken);
-    }
-    return Count(mover & held);
+// The edge neighbours of the occupied corners: a disc there no longer gives
+// the corner away.
+inline Bits HeldSquares(Bits occupied) {
+    const auto taken = [occupied](int corner) {
+        return Bits{0} - ((occupied >> BitOf(corner)) & 1);
+    };
+    return (taken(11) & (MaskOf(12) | MaskOf(21))) | (taken(18) & (MaskOf(17) | MaskOf(28))) |
+           (taken(81) & (MaskOf(82) | MaskOf(71))) | (taken(88) & (MaskOf(87) | MaskOf(78)));
 }
+
+// For a corner, its two edge neighbours; nothing for any other square.
+constexpr Bits CornerEdgeOf(int bit) {
+    const int s = SquareOfBit(bit);
+    if (s == 11) return MaskOf(12) | MaskOf(21);
+    if (s == 18) return MaskOf(17) | MaskOf(28);
+    if (s == 81) return MaskOf(82) | MaskOf(71);
+    if (s == 88) return MaskOf(87) | MaskOf(78);
+    return 0;
+}
+
+// Every empty square next to k of the mover's discs costs k + 1: the more
+// discs a move leaves beside empty squares, the more moves it hands over.
+inline Bits Dilate(Bits b) {
+    return Step<1>(b) | Step<-1>(b) | Step<10>(b) | Step<-10>(b) | Step<11>(b) | Step<-11>(b) |
+           Step<9>(b) | Step<-9>(b);
+}
+
+inline int PotentialMobility(Bits mover, Bits empty) {
+    const Bits n1 = Step<1>(mover), n2 = Step<-1>(mover), n3 = Step<10>(mover),
+               n4 = Step<-10>(mover), n5 = Step<11>(mover), n6 = Step<-11>(mover),
+               n7 = Step<9>(mover), n8 = Step<-9>(mover);
+    return Count(n1 & empty) + Count(n2 & empty) + Count(n3 & empty) + Count(n4 & empty) +
+           Count(n5 & empty) + Count(n6 & empty) + Count(n7 & empty) + Count(n8 & empty) +
+           Count((n1 | n2 | n3 | n4 | n5 | n6 | n7 | n8) & empty);
+}
+
+struct SquareTables {
+    Bits Neighbours[64];
+    Bits CornerEdge[64];
+};
+
+constexpr SquareTables MakeSquareTables() {
+    SquareTables t{};
+    for (int b = 0; b < 64; ++b) {
+        const Bits m = Bits{1} << b;
+        t.Neighbours[b] = Step<1>(m) | Step<-1>(m) | Step<10>(m) | Step<-10>(m) | Step<11>(m) |
+                          Step<-11>(m) | Step<9>(m) | Step<-9>(m);
+        t.CornerEdge[b] = CornerEdgeOf(b);
+    }
+    return t;
+}
+
+constexpr SquareTables Squares = MakeSquareTables();
 
 class FastSearch {
 public:
@@ -186,6 +243,11 @@ private:
 
     template <int K> int Examine(Bits own, Bits opp, int vp, int bp);
 
+    template <int K> int LastPly(Bits own, Bits opp, Bits legal, int vp, int bp);
+
+    template <int K> int Pass(Bits own, Bits opp);
+
+    void WriteDiscs(int code, Bits discs);
     void PlayOnBoard(int side, int bit, Bits flipped);
     void TakeBackOnBoard(int side, int bit, Bits flipped);
 
@@ -200,11 +262,14 @@ private:
     bool columnOrder_ = true;
     bool before20_ = false;
     bool discCounting_ = false;
-    bool lateCornerTerm_ = false;
+    int lateCornerWeight_ = 0;
     bool mobilityPart_ = false;
     bool potentialPart_ = false;
     bool computerPassCostly_ = false;
     bool last_[MaxPly + 2] = {};
+    // The Board cell of every bit, and a cell that nothing reads.
+    std::int32_t* cell_[65] = {};
+    std::int32_t sink_ = 0;
     bool replaced_[MaxPly + 2] = {};
 };
 
@@ -238,6 +303,8 @@ void FastSearch::Prepare() {
             for (int y = 1; y <= 8; ++y) g_.SquareWeights[SquareOf(x, y)] = 0;
         }
     }
+    for (int b = 0; b < 64; ++b) cell_[b] = &g_.Board[SquareOfBit(b)];
+    cell_[64] = &sink_;
     counted_ = 0;
     for (int b = 0; b < 64; ++b) {
         work_.BitWeight[b] = g_.SquareWeights[SquareOfBit(b)];
@@ -246,7 +313,7 @@ void FastSearch::Prepare() {
     counted_ &= listed_;
 
     before20_ = n < 20;
-    lateCornerTerm_ = n <= positionalUntil;
+    lateCornerWeight_ = n <= positionalUntil ? 8 : 0;
     mobilityPart_ = g_.SearchPhase != 2;
     potentialPart_ = g_.SearchPhase != 3;
     computerPassCostly_ = n < 30;
@@ -259,25 +326,18 @@ void FastSearch::Prepare() {
     replaced_[10] = replaced_[11] = n <= positionalUntil;
 }
 
-int FastSearch::Penalty(Bits mover, Bits opp) {
+inline int FastSearch::Penalty(Bits mover, Bits opp) {
     ++work_.PenaltyCalls;
     const Bits occupied = mover | opp;
     const Bits empty = listed_ & ~occupied;
+    const int cornerNeighbours = Count(mover & HeldSquares(occupied));
     int penalty = 0;
     if (mobilityPart_) {
-        penalty += Count(LegalMoves(opp, mover, empty) & counted_);
-        if (lateCornerTerm_) penalty -= 8 * CornerNeighboursHeld(mover, occupied);
+        // The opponent's moves now open to it.
+        penalty +=
+            Count(LegalMoves(opp, mover, empty) & counted_) - lateCornerWeight_ * cornerNeighbours;
     }
-    if (potentialPart_) {
-        // Every empty square next to k of the mover's discs costs k + 1.
-        const Bits n1 = Step<1>(mover), n2 = Step<-1>(mover), n3 = Step<10>(mover),
-                   n4 = Step<-10>(mover), n5 = Step<11>(mover), n6 = Step<-11>(mover),
-                   n7 = Step<9>(mover), n8 = Step<-9>(mover);
-        penalty += Count(n1 & empty) + Count(n2 & empty) + Count(n3 & empty) + Count(n4 & empty) +
-                   Count(n5 & empty) + Count(n6 & empty) + Count(n7 & empty) + Count(n8 & empty) +
-                   Count((n1 | n2 | n3 | n4 | n5 | n6 | n7 | n8) & empty);
-        penalty -= 30 * CornerNeighboursHeld(mover, occupied);
-    }
+    if (potentialPart_) penalty += PotentialMobility(mover, empty) - 30 * cornerNeighbours;
     return penalty;
 }
 
@@ -363,18 +423,111 @@ template <int K> void FastSearch::BuildCandidateList(Bits own, Bits opp, Bits le
     work_.CandidateCount[K] = count;
 }
 
-void FastSearch::PlayOnBoard(int side, int bit, Bits flipped) {
-    g_.Board[SquareOfBit(bit)] = side;
-    for (; flipped != 0; flipped &= flipped - 1) {
-        g_.Board[SquareOfBit(std::countr_zero(flipped))] = side;
+// Most moves flip few discs. The first four are written without a branch:
+// once the set is empty the bit count gives 64, whose cell is a sink.
+void FastSearch::WriteDiscs(int code, Bits discs) {
+    for (int i = 0; i < 4; ++i) {
+        *cell_[std::countr_zero(discs)] = code;
+        discs &= discs - 1;
     }
+    for (; discs != 0; discs &= discs - 1) *cell_[std::countr_zero(discs)] = code;
+}
+
+void FastSearch::PlayOnBoard(int side, int bit, Bits flipped) {
+    *cell_[bit] = side;
+    WriteDiscs(side, flipped);
 }
 
 void FastSearch::TakeBackOnBoard(int side, int bit, Bits flipped) {
-    for (; flipped != 0; flipped &= flipped - 1) {
-        g_.Board[SquareOfBit(std::countr_zero(flipped))] = 3 - side;
+    WriteDiscs(3 - side, flipped);
+    *cell_[bit] = Empty;
+}
+
+// A last ply below ply 11 scores each move by itself and stops at the first
+// one that scores above vp - bp: the line above can then no longer become
+// the best of its ply, and what this ply returns no longer matters to it.
+// Whether such a move exists, and otherwise the exact best, does not depend
+// on the order in which the moves are looked at. So the moves are taken in
+// the order of an upper bound of their scores, worked out without their
+// flips, and the exact score is worked out only while a bound still lies
+// above the best found: mostly for one or two moves instead of all.
+template <int K> int FastSearch::LastPly(Bits own, Bits opp, Bits legal, int vp, int bp) {
+    const int cut = vp - bp;
+    const int flipTerm = K <= 9 && before20_ ? 1 : 0;
+    int best = NothingScored;
+    if (!replaced_[K]) {
+        for (; legal != 0; legal &= legal - 1) {
+            const int s = std::countr_zero(legal);
+            int gain = 1;
+            if (discCounting_ || K >= 10) {
+                ++work_.CollectorCalls;
+                gain += Count(FlipsOf(s, own, opp));
+            }
+            const int v = OwnScore<K>(s, gain);
+            if (v > best) best = v;
+            if (v > cut) break;
+        }
+        return best;
     }
-    g_.Board[SquareOfBit(bit)] = Empty;
+
+    // The penalty can only grow when the flipped discs join the mover's:
+    // each of them only adds neighbours to empty squares. The opponent's
+    // moves count at least nothing, and no more discs can stand beside an
+    // occupied corner than there are discs.
+    const Bits occupied = own | opp;
+    const Bits empty = listed_ & ~occupied;
+    const Bits lonely = empty & ~Dilate(own);
+    const Bits held = HeldSquares(occupied);
+    const int base = potentialPart_ ? PotentialMobility(own, empty) : 0;
+    const int cornerWeight = (potentialPart_ ? 30 : 0) + (mobilityPart_ ? lateCornerWeight_ : 0);
+    // Each entry holds a bound above the bit of its move, so that the
+    // largest entry is the most promising move.
+    std::int32_t* keys = work_.Bounds[K];
+    int count = 0;
+    for (; legal != 0; legal &= legal - 1) {
+        const int s = std::countr_zero(legal);
+        const Bits near = Squares.Neighbours[s];
+        const int cornerNeighbours =
+            Count((held | Squares.CornerEdge[s]) & (occupied | (Bits{1} << s)));
+        int least = -cornerWeight * cornerNeighbours;
+        if (potentialPart_) {
+            const int k = Count(near & own);
+            least += base - (k + (k != 0 ? 1 : 0)) + Count(near & empty) + Count(near & lonely);
+        }
+        const int bound = work_.BitWeight[s] - least - flipTerm;
+        keys[count++] = (bound + BoundOffset) * 64 + s;
+    }
+    while (true) {
+        int top = 0;
+        for (int i = 0; i < count; ++i) top = keys[i] > top ? keys[i] : top;
+        if (top / 64 - BoundOffset <= best) return best;
+        const int s = top % 64;
+        for (int i = 0; i < count; ++i) keys[i] = keys[i] == top ? 0 : keys[i];
+        ++work_.CollectorCalls;
+        const Bits flipped = FlipsOf(s, own, opp);
+        const int v = work_.BitWeight[s] - Penalty(own | (Bits{1} << s) | flipped, opp & ~flipped) -
+                      flipTerm * Count(flipped);
+        if (v > best) best = v;
+        if (v > cut) return best;
+    }
+}
+
+// The side to move at ply K has no move and passes: the other side moves at
+// the next ply in the same position.
+template <int K> int FastSearch::Pass(Bits own, Bits opp) {
+    if constexpr (K < MaxPly) {
+        // Before move 30 a computer pass right after the human's reply is a
+        // clear loss of initiative.
+        const int v = K == 3 && computerPassCostly_ ? -150 : 0;
+        int r = Examine<K + 1>(opp, own, v, NothingScored);
+        if (r == NothingScored) r = 0;
+        if constexpr (K == 2) {
+            work_.HintCandidateColumn = 1;
+            work_.HintCandidateRow = -1;
+        }
+        if (v - r > NothingScored) return v - r;
+    }
+    return NothingScored;
 }
 
 // Ply K (2..16) for the position in which `own` is to move. vp is the own
@@ -388,34 +541,29 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp) {
     PlyRecord& rec = work_.Plies[K];
     rec.Best = NothingScored;
 
-    ++work_.CollectorCalls;
-    const Bits legal = LegalMoves(own, opp, listed_ & ~(own | opp));
-    if (legal == 0) {
-        if constexpr (K < MaxPly) {
-            // The side to move passes. Before move 30 a computer pass right
-            // after the human's reply is a clear loss of initiative.
-            const int v = K == 3 && computerPassCostly_ ? -150 : 0;
-            int r = Examine<K + 1>(opp, own, v, NothingScored);
-            if (r == NothingScored) r = 0;
-            if (v - r > NothingScored) rec.Best = v - r;
-            if constexpr (K == 2) {
-                work_.HintCandidateColumn = 1;
-                work_.HintCandidateRow = -1;
-            }
-        }
-        return rec.Best;
-    }
-
+    const Bits empty = listed_ & ~(own | opp);
     if (last && K >= 12) {
         // So close to the end only the discs count, and nothing is cut off:
-        // the best is the largest gain, whatever the order.
-        InListOrder(legal, [&](int s) {
+        // the best is the largest gain, whatever the order. Few squares are
+        // left, so each is simply tried.
+        bool any = false;
+        for (Bits e = empty; e != 0; e &= e - 1) {
             ++work_.CollectorCalls;
-            const int gain = Count(FlipsOf(s, own, opp)) + 1;
+            const Bits flipped = FlipsOf(std::countr_zero(e), own, opp);
+            if (flipped == 0) continue;
+            any = true;
+            const int gain = Count(flipped) + 1;
             if (gain > rec.Best) rec.Best = gain;
-            return false;
-        });
-        return rec.Best;
+        }
+        if (any) return rec.Best;
+        return rec.Best = Pass<K>(own, opp);
+    }
+
+    ++work_.CollectorCalls;
+    const Bits legal = LegalMoves(own, opp, empty);
+    if (legal == 0) return rec.Best = Pass<K>(own, opp);
+    if constexpr (K >= 5 && K <= 11) {
+        if (last) return rec.Best = LastPly<K>(own, opp, legal, vp, bp);
     }
 
     // The hint is the first reply with the highest net score, whatever that
@@ -436,10 +584,6 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp) {
             if (K <= 9 && before20_) v -= gain - 1;
         }
         rec.OwnScore = v;
-        if (last) {
-            if (v > rec.Best) rec.Best = v;
-            return vp - v < bp;
-        }
         if constexpr (K < MaxPly) {
             rec.Bit = s;
             rec.Flipped = flipped;

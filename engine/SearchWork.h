@@ -52,6 +52,10 @@ struct SearchWork {
     // The weight of each bit's square.
     std::int32_t BitWeight[64];
 
+    // Upper bounds of the scores at a last ply, each with the bit of its
+    // move (0 once the exact score is known).
+    std::int32_t Bounds[MaxPly + 1][MaxCandidates];
+
     // The human reply carried from ply 2 up to ply 1; kept between searches.
     std::int32_t HintCandidateColumn;
     std::int32_t HintCandidateRow;
