@@ -1,0 +1,85 @@
+// The main window: the board, the count labels, the buttons, the progress
+// bar and the menu, laid out at fixed pixel positions in a client area of
+// 396 x 460 below the menu bar. It implements the window operations of the
+// game logic and forwards every event to the GameController.
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+
+#include "engine/SettingsFile.h"
+#include "ui/GameController.h"
+#include "ui/Window.h"
+
+class QAction;
+class QDialog;
+class QLabel;
+class QProgressBar;
+
+namespace wexel {
+
+class TForm1 : public QMainWindow, public Window {
+    Q_OBJECT
+public:
+    // Builds the controls, then the initial game, and centres the window on
+    // the primary screen; the caller shows it.
+    explicit TForm1(SettingsFile settings, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The about box that the About command shows; it is created once at
+    // start-up and reused.
+    void setAboutBox(QDialog* box) { aboutBox_ = box; }
+
+    GameController& controller() { return *controller_; }
+    // The 396 x 460 area below the menu bar; mouse positions are relative
+    // to it.
+    QWidget* clientArea() const;
+
+    // The window operations of the game logic.
+    using QMainWindow::setVisible;
+    using QWidget::setEnabled;
+    void setText(Control label, std::string_view text) override;
+    void setVisible(Control control, bool visible) override;
+    void setEnabled(Control control, bool enabled) override;
+    void setChecked(Control item, bool checked) override;
+    bool isChecked(Control item) const override;
+    void setProgress(int position) override;
+    void showAboutModal() override;
+
+    // The form's name of a control or menu item ("lblhdisc", "Hint1").
+    static const char* controlName(Control control);
+
+protected:
+    void cellPainted(int column, int row) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    class ClientArea;
+
+    void createControls();
+    void createMenu();
+    QAction* addItem(QMenu* menu, Control item, const QString& caption,
+                     const QKeySequence& shortcut = {}, bool checkable = false);
+    void forward(Control control);
+    void restoreCheckMarks();
+    void centreOnPrimaryScreen();
+
+    ClientArea* client_ = nullptr;
+    QProgressBar* moveprogress_ = nullptr;
+    QDialog* aboutBox_ = nullptr;
+    // The image list of the board cells, loaded once with the window.
+    std::array<QPixmap, 5> pieces_;
+    std::array<QWidget*, ControlCount> widgets_{};
+    std::array<QAction*, ControlCount> actions_{};
+    // The check marks as the game set them: Qt's own toggling of a clicked
+    // item is undone before the click reaches the game.
+    std::array<bool, ControlCount> checked_{};
+    std::unique_ptr<GameController> controller_;
+};
+
+} // namespace wexel
