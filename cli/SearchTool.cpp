@@ -1,0 +1,251 @@
+// wexel-search: runs the computer's turn up to and including the search on
+// positions read from standard input, one per line, and prints what the
+// search decided. For checking the engine against other implementations and
+// for profiling it on chosen positions.
+//
+// Input line:  <board> <MoveNumber> <w> <hintcol> <hintrow> <s0> ... <s10>
+// Output line: <MoveSquare> <flips> <HintColumn> <HintRow> <hint candidate
+//              column> <hint candidate row> <final progress position>
+//              <weights after: I, E, Z or X> <collector calls>
+//              <penalty calls> <microseconds>
+//
+// <board> is 64 characters in column order (squares 11, 12, ..., 18, 21,
+// ..., 88): '.' empty, 'C' computer, 'H' human. <w> is I (opening grid), E
+// (endgame grid) or Z (all zero). MoveNumber lies in -64..127, the schedule
+// values in 0..127, the hint pair in -99..99. Blank lines and lines starting
+// with '#' are skipped; fields are separated by blanks or tabs; a trailing
+// carriage return is ignored. The first bad line ends the run with a message
+// on standard error and exit status 2.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Search.h"
+#include "engine/Weights.h"
+#include "game/GameState.h"
+#include "ui/Window.h"
+
+namespace wexel {
+namespace {
+
+// The search only moves the progress bar; nothing is shown here.
+class SilentWindow : public Window {
+public:
+    void setText(Control, std::string_view) override {}
+    void setVisible(Control, bool) override {}
+    void setEnabled(Control, bool) override {}
+    void setChecked(Control, bool) override {}
+    bool isChecked(Control) const override { return false; }
+    void setProgress(int) override {}
+    void showAboutModal() override {}
+
+protected:
+    void cellPainted(int, int) override {}
+};
+
+constexpr int FieldCount = 5 + ScheduleSize;
+constexpr int HintLimit = 99;
+
+struct Position {
+    std::string Board;
+    int MoveNumber = 0;
+    char Weights = 'I';
+    int HintColumn = 0;
+    int HintRow = 0;
+    int Schedule[ScheduleSize] = {};
+};
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+// A decimal integer with an optional sign, within [low, high].
+std::optional<int> ParseInteger(std::string_view text, int low, int high) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i == text.size()) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        // Far beyond every range; stop before the value could overflow.
+        if (value > 1000000) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value < low || value > high) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Reads one position, or says what is wrong with the line.
+std::optional<Position> ParseLine(std::string_view line, std::string& error) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() != FieldCount) {
+        error = "expected " + std::to_string(FieldCount) + " fields, found " +
+                std::to_string(fields.size());
+        return std::nullopt;
+    }
+    Position p;
+    if (fields[0].size() != 64) {
+        error = "the board needs 64 squares, found " + std::to_string(fields[0].size());
+        return std::nullopt;
+    }
+    for (const char c : fields[0]) {
+        if (c != '.' && c != 'C' && c != 'H') {
+            error = std::string("the board holds '") + c + "'; only '.', 'C' and 'H' are allowed";
+            return std::nullopt;
+        }
+    }
+    p.Board = std::string(fields[0]);
+    const auto number = [&](std::string_view text, int low, int high, const char* what) {
+        const std::optional<int> v = ParseInteger(text, low, high);
+        if (!v) {
+            error = std::string(what) + " '" + std::string(text) + "' is not an integer in " +
+                    std::to_string(low) + ".." + std::to_string(high);
+        }
+        return v;
+    };
+    const std::optional<int> moveNumber = number(fields[1], -64, 127, "MoveNumber");
+    if (!moveNumber) return std::nullopt;
+    p.MoveNumber = *moveNumber;
+    if (fields[2].size() != 1 ||
+        (fields[2][0] != 'I' && fields[2][0] != 'E' && fields[2][0] != 'Z')) {
+        error = "weights '" + std::string(fields[2]) + "' are not I, E or Z";
+        return std::nullopt;
+    }
+    p.Weights = fields[2][0];
+    const std::optional<int> hintColumn = number(fields[3], -HintLimit, HintLimit, "hint column");
+    if (!hintColumn) return std::nullopt;
+    const std::optional<int> hintRow = number(fields[4], -HintLimit, HintLimit, "hint row");
+    if (!hintRow) return std::nullopt;
+    p.HintColumn = *hintColumn;
+    p.HintRow = *hintRow;
+    for (int i = 0; i < ScheduleSize; ++i) {
+        const std::string what = "schedule value s" + std::to_string(i);
+        const std::optional<int> v = number(fields[5 + i], 0, 127, what.c_str());
+        if (!v) return std::nullopt;
+        p.Schedule[i] = *v;
+    }
+    return p;
+}
+
+void SetGrid(GameState& g, char weights) {
+    ResetSquareWeights(g);
+    if (weights == 'E') {
+        // The endgame grid as the game first writes it, at move 40.
+        const int n = g.MoveNumber;
+        g.MoveNumber = 40;
+        ApplyEndgameWeights(g);
+        g.MoveNumber = n;
+    } else if (weights == 'Z') {
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) g.SquareWeights[SquareOf(x, y)] = 0;
+        }
+    }
+}
+
+bool SameGrid(const GameState& a, const GameState& b) {
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (a.SquareWeights[SquareOf(x, y)] != b.SquareWeights[SquareOf(x, y)]) return false;
+        }
+    }
+    return true;
+}
+
+// Which of the three grids the weights are, or 'X' for any other.
+char GridName(const GameState& g) {
+    auto grid = std::make_unique<GameState>();
+    for (const char name : {'I', 'E', 'Z'}) {
+        SetGrid(*grid, name);
+        if (SameGrid(g, *grid)) return name;
+    }
+    return 'X';
+}
+
+std::string Answer(const Position& p) {
+    auto g = std::make_unique<GameState>();
+    ClearGameState(*g);
+    for (int s = 0; s < BoardSize; ++s) g->Board[s] = IsPlayingSquare(s) ? Empty : Border;
+    for (int i = 0; i < 64; ++i) {
+        const char c = p.Board[i];
+        const int s = SquareOf(i / 8 + 1, i % 8 + 1);
+        g->Board[s] = c == 'C' ? ComputerCode : c == 'H' ? HumanCode : Empty;
+        g->ComputerDiscs += c == 'C' ? 1 : 0;
+        g->HumanDiscs += c == 'H' ? 1 : 0;
+    }
+    g->ComputerImage = 1;
+    g->HumanImage = 2;
+    g->MoveNumber = p.MoveNumber;
+    for (int i = 0; i < ScheduleSize; ++i) g->LevelSchedule[i] = p.Schedule[i];
+    SetGrid(*g, p.Weights);
+    g->Search.HintCandidateColumn = p.HintColumn;
+    g->Search.HintCandidateRow = p.HintRow;
+
+    // The computer's turn up to the search.
+    SilentWindow window;
+    g->SearchPhase = g->MoveNumber < 40 ? 2 : 3;
+    ApplyEndgameWeights(*g);
+    const auto start = std::chrono::steady_clock::now();
+    FindComputerMove(*g, window);
+    const auto took = std::chrono::steady_clock::now() - start;
+    const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+
+    const SearchWork& w = g->Search;
+    std::string out;
+    for (const long long v :
+         {static_cast<long long>(g->MoveSquare),
+          static_cast<long long>(g->MoveSquare != 0 ? w.ChosenFlips : 0),
+          static_cast<long long>(g->HintColumn), static_cast<long long>(g->HintRow),
+          static_cast<long long>(w.HintCandidateColumn), static_cast<long long>(w.HintCandidateRow),
+          static_cast<long long>(w.Progress)}) {
+        out += std::to_string(v);
+        out += ' ';
+    }
+    out += GridName(*g);
+    out += ' ' + std::to_string(w.CollectorCalls) + ' ' + std::to_string(w.PenaltyCalls) + ' ' +
+           std::to_string(micros);
+    return out;
+}
+
+int Run() {
+    std::string line;
+    long long number = 0;
+    while (std::getline(std::cin, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (line[0] == '#') continue;
+        std::string error;
+        const std::optional<Position> p = ParseLine(line, error);
+        if (!p) {
+            std::cout.flush();
+            std::cerr << "wexel-search: line " << number << ": " << error << '\n';
+            return 2;
+        }
+        std::cout << Answer(*p) << '\n';
+    }
+    std::cout.flush();
+    return 0;
+}
+
+} // namespace
+} // namespace wexel
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    return wexel::Run();
+}

@@ -1,0 +1,155 @@
+# Runs wexel-search on good and bad input and checks what it answers.
+# Called by ctest with -DTOOL=<the tool> -DWORK=<a scratch folder>.
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(failures 0)
+
+# The start position with the computer to move: squares 44 and 55 hold the
+# computer's discs, 45 and 54 the human's.
+string(REPEAT "." 27 head)
+string(REPEAT "." 27 tail)
+set(start "${head}CH......HC${tail}")
+string(REPEAT "." 64 nothing)
+# One empty square, 88, which the computer takes by flipping 87.
+string(REPEAT "C" 62 most)
+set(last_square "${most}H.")
+set(amateur "0 29 39 43 45 46 46 46 46 70 70")
+set(zeros "0 0 0 0 0 0 0 0 0 0 0")
+
+function(fail message)
+  message(SEND_ERROR "${message}")
+  math(EXPR n "${failures} + 1")
+  set(failures ${n} PARENT_SCOPE)
+endfunction()
+
+# Feeds `content` to the tool; leaves its exit code, its output lines (as a
+# list) and its error text in the caller's tool_rc, tool_lines, tool_err.
+function(run_tool name content)
+  file(WRITE ${WORK}/${name}.in "${content}")
+  execute_process(COMMAND ${TOOL}
+    INPUT_FILE ${WORK}/${name}.in
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  string(REGEX REPLACE "\n$" "" out "${out}")
+  if(out STREQUAL "")
+    set(lines "")
+  else()
+    string(REPLACE "\n" ";" lines "${out}")
+  endif()
+  set(tool_rc ${rc} PARENT_SCOPE)
+  set(tool_lines "${lines}" PARENT_SCOPE)
+  set(tool_err "${err}" PARENT_SCOPE)
+endfunction()
+
+# The answer without its last field, the time taken.
+function(without_time line out)
+  string(REGEX REPLACE " [0-9]+$" "" stripped "${line}")
+  set(${out} "${stripped}" PARENT_SCOPE)
+endfunction()
+
+# --- good lines -----------------------------------------------------------
+
+run_tool(good "${start} 0 I 0 0 ${amateur}
+${nothing} 5 I 3 4 ${zeros}
+${last_square} 60 E 7 7 ${zeros}
+")
+list(LENGTH tool_lines count)
+if(NOT tool_rc EQUAL 0 OR NOT count EQUAL 3)
+  fail("good lines: exit ${tool_rc}, ${count} answers: ${tool_lines} ${tool_err}")
+else()
+  list(GET tool_lines 0 opening)
+  list(GET tool_lines 1 no_move)
+  list(GET tool_lines 2 last_move)
+  # Each of the four opening moves flips one disc; the bar moves on by 5 for
+  # each of them; the opening grid stays.
+  if(NOT opening MATCHES "^(35|46|53|64) 1 [1-8] [1-8] [1-8] [1-8] 20 I [0-9]+ [0-9]+ [0-9]+$")
+    fail("opening answer: ${opening}")
+  endif()
+  # No move: no hint from this search, the working pair as given, 5 per
+  # empty square, and the weights zeroed past move 0 of an all-zero schedule.
+  without_time("${no_move}" no_move)
+  if(NOT no_move MATCHES "^0 0 0 0 3 4 320 Z [0-9]+ 0$")
+    fail("no-move answer: ${no_move}")
+  endif()
+  # The last square, and no reply for the human.
+  if(NOT last_move MATCHES "^88 1 1 -1 1 -1 5 Z ")
+    fail("last-square answer: ${last_move}")
+  endif()
+endif()
+
+# --- comments, blank lines, tabs, carriage returns ---------------------------
+
+run_tool(layout "# a comment\r\n\r\n   \t\r\n${start}\t0  I\t0 0 ${amateur}\r\n#${start} 0 I 0 0 ${amateur}\n\n${nothing} 5 I 3 4 ${zeros}\r\n")
+list(LENGTH tool_lines count)
+if(NOT tool_rc EQUAL 0 OR NOT count EQUAL 2)
+  fail("layout: exit ${tool_rc}, ${count} answers: ${tool_lines} ${tool_err}")
+else()
+  list(GET tool_lines 0 first)
+  list(GET tool_lines 1 second)
+  without_time("${first}" first)
+  without_time("${opening}" expected_first)
+  without_time("${second}" second)
+  if(NOT first STREQUAL expected_first OR NOT second STREQUAL no_move)
+    fail("layout changed the answers: '${first}' '${second}'")
+  endif()
+endif()
+
+# --- bad lines: the lines before are answered, then exit 2 naming the line --
+
+set(good_line "${start} 0 I 0 0 ${amateur}")
+set(bad_lines
+  "${head}CH......HC${tail}. 0 I 0 0 ${amateur}"
+  "${head}CH......HC.......................... 0 I 0 0 ${amateur}"
+  "${head}CX......HC${tail} 0 I 0 0 ${amateur}"
+  "${head}ch......hc${tail} 0 I 0 0 ${amateur}"
+  "${start} 0 I 0 0 0 29 39 43 45 46 46 46 46 70"
+  "${start} 0 I 0 0 ${amateur} 70"
+  "${start} 0 I 0"
+  "${start} x I 0 0 ${amateur}"
+  "${start} 1.5 I 0 0 ${amateur}"
+  "${start} 12a I 0 0 ${amateur}"
+  "${start} - I 0 0 ${amateur}"
+  "${start} 128 I 0 0 ${amateur}"
+  "${start} -65 I 0 0 ${amateur}"
+  "${start} 99999999999999999999 I 0 0 ${amateur}"
+  "${start} 0 Q 0 0 ${amateur}"
+  "${start} 0 IE 0 0 ${amateur}"
+  "${start} 0 I 100 0 ${amateur}"
+  "${start} 0 I 0 -100 ${amateur}"
+  "${start} 0 I 0 0 0 29 39 43 45 46 46 46 46 70 128"
+  "${start} 0 I 0 0 -1 29 39 43 45 46 46 46 46 70 70"
+  "${start} 0 I 0 0 0 29 39 4x 45 46 46 46 46 70 70"
+)
+set(index 0)
+foreach(bad IN LISTS bad_lines)
+  math(EXPR index "${index} + 1")
+  # Two good lines, a comment, then the bad one on line 4, then a good one
+  # that must not be answered.
+  run_tool(bad${index} "${good_line}\n${good_line}\n# fine so far\n${bad}\n${good_line}\n")
+  list(LENGTH tool_lines count)
+  if(NOT tool_rc EQUAL 2 OR NOT count EQUAL 2 OR NOT tool_err MATCHES "line 4")
+    fail("bad line ${index} '${bad}': exit ${tool_rc}, ${count} answers, error '${tool_err}'")
+  endif()
+endforeach()
+
+# A bad first line answers nothing.
+run_tool(bad_first "garbage\n${good_line}\n")
+list(LENGTH tool_lines count)
+if(NOT tool_rc EQUAL 2 OR NOT count EQUAL 0 OR NOT tool_err MATCHES "line 1")
+  fail("bad first line: exit ${tool_rc}, ${count} answers, error '${tool_err}'")
+endif()
+
+# Values at the ends of their ranges are fine.
+run_tool(limits "${nothing} -64 Z -99 99 127 127 127 127 127 127 127 127 127 127 127
+${nothing} 127 Z 99 -99 0 0 0 0 0 0 0 0 0 0 0
+${nothing} +7 E +1 -1 ${zeros}
+")
+list(LENGTH tool_lines count)
+if(NOT tool_rc EQUAL 0 OR NOT count EQUAL 3)
+  fail("limits: exit ${tool_rc}, ${count} answers: ${tool_lines} ${tool_err}")
+endif()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} check(s) of wexel-search failed")
+endif()
+message(STATUS "wexel-search answered every line as expected")
