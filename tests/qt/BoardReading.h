@@ -1,0 +1,35 @@
+// Reads the board off a picture of the main window's client area, by
+// comparing each of the 64 cells with the game's own cell pictures.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include <string>
+
+#include "game/GameState.h"
+#include "ui/Window.h"
+
+namespace wexel::test {
+
+// The board as text, one group of eight per row from the top, the columns
+// from the left: '.' empty, 'o' light disc, 'x' dark disc, '*' move marker,
+// '+' hint marker, '?' anything else. Rows are separated by '/'.
+using BoardText = std::string;
+
+// What the 64 cells of `client`, a picture of the 396 x 460 client area at
+// any device pixel ratio, show.
+BoardText ShownBoard(const QImage& client);
+// The image cells the game has painted, in the same notation.
+BoardText PaintedBoard(const Window& window);
+// What the game state calls for: discs in the sides' colours and, with Show
+// moves on, the markers of the human's legal moves.
+BoardText BoardOf(const GameState& g);
+
+char At(const BoardText& board, int column, int row);
+int Discs(const BoardText& board);
+
+// The centre of board cell (column, row) in client pixels.
+QPoint CellCentre(int column, int row);
+
+} // namespace wexel::test

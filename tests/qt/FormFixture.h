@@ -1,0 +1,55 @@
+// A main window with its about box, shown on the offscreen platform, with a
+// settings file of its own; and ways to read what the window shows.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/TAboutBox.h"
+#include "tests/qt/BoardReading.h"
+#include "ui/qt/TForm1.h"
+
+namespace wexel::test {
+
+// The client area as the platform shows it now (the window's stored
+// picture, not a fresh rendering).
+QImage ClientOnScreen(TForm1& form);
+// The client area rendered afresh from the window's state.
+QImage ClientRendered(TForm1& form);
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the window; a subclass may make a derived one.
+    virtual std::unique_ptr<TForm1> makeForm(SettingsFile settings);
+
+public:
+    // Open to the tables of cases that drive a test.
+    std::string settingsPath() const;
+    QWidget* client() const { return form->clientArea(); }
+    template <typename T> T* find(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QAction* action(Control item) const;
+    const GameState& state() const { return form->controller().state(); }
+
+    // A left click on the board cell, as the user gives it.
+    void clickCell(int column, int row);
+    // The human's first move on 43, answered by the computer.
+    void playFirstMove();
+    BoardText shown() const;
+
+    QTemporaryDir config;
+    std::unique_ptr<TForm1> form;
+    TAboutBox* about = nullptr;
+};
+
+} // namespace wexel::test
