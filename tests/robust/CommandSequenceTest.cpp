@@ -150,6 +150,7 @@ bool RunSequence(const SequenceRun& run, int index, Stats& stats) {
         std::string text;
         for (const std::string& line : log) text += "    " + line + "\n";
         for (const std::string& f : failures) text += "  FAULT: " + f + "\n";
+        text += "  state: " + invariants.summary();
         ADD_FAILURE() << run.name << " sequence " << index << " (seed " << seed << "), command "
                       << step << ":\n"
                       << text;

@@ -995,6 +995,25 @@ void GameInvariants::checkAlways() {
     }
 }
 
+std::string GameInvariants::summary() const {
+    const GameState& g = script_.state();
+    const RecordingWindow& w = script_.window();
+    std::ostringstream out;
+    out << "MoveNumber " << g.MoveNumber << ", RecordLength " << g.RecordLength << ", HumanToMove "
+        << int(TurnMarkAt(g, g.MoveNumber)) << ", counts " << g.ComputerDiscs << "/" << g.HumanDiscs
+        << ", pass flags " << g.HumanPassFlag << "/" << g.ComputerPassFlag << ", PASS "
+        << (w.visible(Control::btnpass) ? "visible" : "hidden") << ", lblover \""
+        << w.textOf(Control::lblover) << "\", setup " << int(g.SetupModeOn) << ", images "
+        << g.ComputerImage << "/" << g.HumanImage << (settled_ ? "" : ", unsettled")
+        << (navigated_ ? ", navigated" : "") << (plain_ ? ", no setup since New game" : "") << "\n";
+    for (int y = 1; y <= 8; ++y) {
+        out << "      ";
+        for (int x = 1; x <= 8; ++x) out << ".CH"[g.Board[SquareOf(x, y)] % 3];
+        out << "\n";
+    }
+    return out.str();
+}
+
 void GameInvariants::checkSituation() {
     const GameState& g = script_.state();
     const RecordingWindow& w = script_.window();
@@ -1002,7 +1021,10 @@ void GameInvariants::checkSituation() {
     const bool legal = PlainHasMove(g.Board, HumanCode);
     const bool computerLegal = PlainHasMove(g.Board, ComputerCode);
     const bool pass = w.visible(Control::btnpass);
-    if (pass && g.HumanPassFlag != 1) fail("PASS visible with HumanPassFlag 0");
+    const bool over = !legal && !computerLegal && IsResult(w.textOf(Control::lblover));
+    // A finished game keeps the PASS button as it was; one shown before a
+    // setup edit and a last move by the human stays on, and does nothing.
+    if (pass && g.HumanPassFlag != 1 && !over) fail("PASS visible with HumanPassFlag 0");
     if (g.HumanPassFlag == 1 && legal) fail("HumanPassFlag 1 although the human has a move");
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
@@ -1014,8 +1036,7 @@ void GameInvariants::checkSituation() {
     }
     const bool humanTurn = HumanTurn(g);
     const bool humanToMove = humanTurn && legal;
-    const bool mustPass = !legal && pass;
-    const bool over = !legal && !computerLegal && IsResult(w.textOf(Control::lblover));
+    const bool mustPass = !legal && pass && g.HumanPassFlag == 1;
     const bool computerToMoveShown = navigated_ && !humanTurn && legal && !pass;
     if (!humanToMove && !mustPass && !over && !computerToMoveShown) {
         fail("no allowed situation: MoveNumber ", g.MoveNumber, ", HumanToMove ",

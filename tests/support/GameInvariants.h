@@ -7,7 +7,8 @@
 // The situations, when setup mode is off:
 // - the human to move: MoveNumber <= 0 or HumanToMove[MoveNumber] = 1, and
 //   the human has a legal move;
-// - the human must pass: no legal move and the PASS button visible;
+// - the human must pass: no legal move, HumanPassFlag 1 and the PASS button
+//   visible;
 // - the game over: neither side has a legal move and a result is shown;
 // - after a navigation command: a recorded position in which the computer
 //   is to move (HumanToMove 0), the human has a move and PASS is hidden.
@@ -18,8 +19,9 @@
 // click, PASS, Switch colors, "white", "black", navigation, New game).
 //
 // Outside setup mode and such unsettled positions the pass flag is never
-// stale: PASS visible implies HumanPassFlag 1, and that implies no legal
-// move; move markers stand only on legal squares.
+// stale: PASS visible implies HumanPassFlag 1 (but for a finished game,
+// which keeps the button as it was), and that implies no legal move; move
+// markers stand only on legal squares.
 #pragma once
 
 #include <array>
@@ -44,6 +46,9 @@ public:
     void before(const Action& a);
     // Everything wrong after the action; empty when the game is in order.
     std::vector<std::string> after(const Action& a);
+
+    // The state in a few words, for a failure report.
+    std::string summary() const;
 
     // The lowest and highest move numbers the game has held so far.
     int lowestMoveNumber() const { return lowest_; }
