@@ -209,7 +209,7 @@ QImage Icon() {
 
     // The four centre squares of the start position, white on the diagonal
     // from the top left, on a board field with a grey grid.
-    constexpr int Top = 10, Left = 5, Square = 11;
+    constexpr int Top = 9, Left = 5, Square = 11;
     for (int y = Top; y <= Top + 2 * Square; ++y) {
         for (int x = Left; x <= Left + 2 * Square; ++x) {
             const bool grid = (x - Left) % Square == 0 || (y - Top) % Square == 0;
