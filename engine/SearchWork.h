@@ -35,9 +35,10 @@ struct PlyRecord {
 };
 
 struct SearchWork {
-    // Ordered candidate lists of plies 1..6, positions 1..Count.
-    Candidate Candidates[7][MaxCandidates + 1];
-    std::int32_t CandidateCount[7];
+    // Ordered candidate lists of plies 1..6, positions 1..Count; deeper
+    // plies order their moves here too.
+    Candidate Candidates[MaxPly + 1][MaxCandidates + 1];
+    std::int32_t CandidateCount[MaxPly + 1];
     // Ply records 1..16 (ply 16 keeps only its best).
     PlyRecord Plies[MaxPly + 1];
     // The position of the line under examination, the squares of the
