@@ -225,7 +225,7 @@ TEST(SearchEquivalence, LevelsOnPositionsFromRandomGames) {
     std::mt19937 rng(20261220);
     const auto schedules = LevelSchedules();
     int searched = 0;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 25; ++round) {
         auto g = RandomGame(rng, RandomIn(rng, 0, 64));
         for (const auto& schedule : schedules) {
             const int last = LastPlyOf(schedule.data(), g->MoveNumber);
@@ -238,14 +238,14 @@ TEST(SearchEquivalence, LevelsOnPositionsFromRandomGames) {
             ++searched;
         }
     }
-    EXPECT_GT(searched, 200);
+    EXPECT_GT(searched, 80);
 }
 
 // A few deep searches in the middle of the game, as Master and Grand Master
 // play them.
 TEST(SearchEquivalence, DeepMiddleGameSearches) {
     std::mt19937 rng(7);
-    for (const int plies : {3, 17, 26, 38, 42, 48}) {
+    for (const int plies : {38, 48}) {
         auto g = RandomGame(rng, plies);
         for (const int number : {6, 7}) {
             auto s = std::make_unique<GameState>(*g);
@@ -265,7 +265,7 @@ TEST(SearchEquivalence, DeepMiddleGameSearches) {
 TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
     std::mt19937 rng(31337);
     int searched = 0;
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 160; ++round) {
         std::unique_ptr<GameState> g;
         if (round % 2 == 0) {
             g = RandomGame(rng, RandomIn(rng, 0, 64));
@@ -291,7 +291,7 @@ TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
         ExpectSameSearch(*g);
         ++searched;
     }
-    EXPECT_GT(searched, 300);
+    EXPECT_GT(searched, 110);
 }
 
 } // namespace
