@@ -6,6 +6,8 @@
 // WEXEL_BENCH_GAMES sets the number of games per level (default 4; 10 is the
 // full set). WEXEL_BENCH_REFERENCE=1 also times the plain reference search
 // on the same positions, which takes minutes at the deeper levels.
+// WEXEL_BENCH_SHOW_SLOWEST=1 prints each level's slowest position as an
+// input line of wexel-search, to look at it on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,6 +114,40 @@ const Positions& GamesOf(int levelNumber) {
     return *cache[levelNumber];
 }
 
+// The position as wexel-search reads it.
+std::string ToolLine(const GameState& g) {
+    std::string line;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int code = g.Board[SquareOf(x, y)];
+            line += code == ComputerCode ? 'C' : code == HumanCode ? 'H' : '.';
+        }
+    }
+    char weights = 'X';
+    auto grid = std::make_unique<GameState>();
+    for (const char name : {'I', 'E', 'Z'}) {
+        ClearGameState(*grid);
+        if (name != 'Z') ResetSquareWeights(*grid);
+        if (name == 'E') {
+            grid->MoveNumber = 40;
+            ApplyEndgameWeights(*grid);
+        }
+        bool same = true;
+        for (int s = 11; s <= 88; ++s) {
+            if (IsPlayingSquare(s) && grid->SquareWeights[s] != g.SquareWeights[s]) same = false;
+        }
+        if (same) {
+            weights = name;
+            break;
+        }
+    }
+    line += ' ' + std::to_string(g.MoveNumber) + ' ' + weights + ' ' +
+            std::to_string(g.Search.HintCandidateColumn) + ' ' +
+            std::to_string(g.Search.HintCandidateRow);
+    for (const int v : g.LevelSchedule) line += ' ' + std::to_string(v);
+    return line;
+}
+
 struct Summary {
     const char* form;
     int level;
@@ -132,6 +168,7 @@ template <bool Fast> void SearchAtLevel(benchmark::State& state) {
     double total = 0;
     double slowest = 0;
     int slowestMove = 0;
+    std::string slowestLine;
     double calls = 0;
     for (auto _ : state) {
         times.clear();
@@ -156,9 +193,11 @@ template <bool Fast> void SearchAtLevel(benchmark::State& state) {
             if (t > slowest) {
                 slowest = t;
                 slowestMove = p->MoveNumber;
+                slowestLine = ToolLine(*p);
             }
         }
     }
+    if (EnvInt("WEXEL_BENCH_SHOW_SLOWEST", 0) != 0) std::printf("slowest: %s\n", slowestLine.c_str());
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];

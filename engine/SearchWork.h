@@ -24,6 +24,9 @@ struct Candidate {
     // not work it out again: the discs it flips and the penalty after it.
     std::uint64_t Flipped;
     std::int32_t MoverPenalty;
+    // The other side's moves after it, where they were needed to order the
+    // moves.
+    std::uint64_t Replies;
 };
 
 // The move under examination at one ply.
