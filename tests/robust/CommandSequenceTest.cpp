@@ -3,10 +3,12 @@
 // sequence, and lists the commands that led to it.
 //
 // WEXEL_ROBUST_SCALE=n runs n times as many sequences (with new seeds after
-// the first ones), for a longer search than the test suite can afford.
+// the first ones), for a longer search than the test suite can afford;
+// WEXEL_ROBUST_FIRST=i starts at sequence i, to replay a reported one.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -130,10 +132,9 @@ struct Stats {
     int highest = 0;
 };
 
-int Scale() {
-    const char* text = std::getenv("WEXEL_ROBUST_SCALE");
-    const int scale = text != nullptr ? std::atoi(text) : 1;
-    return scale > 0 ? scale : 1;
+int Setting(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return text != nullptr ? std::atoi(text) : otherwise;
 }
 
 // Runs one sequence; on the first fault, fails the test with the commands
@@ -205,8 +206,9 @@ TEST_P(CommandSequences, KeepTheGameInOrderAfterEveryCommand) {
     const SequenceRun& run = *GetParam();
     Stats stats;
     const auto start = std::chrono::steady_clock::now();
-    const int sequences = run.sequences * Scale();
-    for (int i = 0; i < sequences; ++i) {
+    const int sequences = run.sequences * std::max(Setting("WEXEL_ROBUST_SCALE", 1), 1);
+    const int first = std::max(Setting("WEXEL_ROBUST_FIRST", 0), 0);
+    for (int i = first; i < first + sequences; ++i) {
         if (!RunSequence(run, i, stats)) return;
     }
     const double seconds =

@@ -228,6 +228,14 @@ std::vector<std::string> GameInvariants::after(const Action& a) {
         checkPress(a.control);
         break;
     }
+    // A full redraw wipes every marker that setup edits left behind.
+    bool redrawn[9][9] = {};
+    int cells = 0;
+    for (const RecordingWindow::Paint& p : script_.window().painted) {
+        if (!redrawn[p.column][p.row]) ++cells;
+        redrawn[p.column][p.row] = true;
+    }
+    if (cells == 64) staleMarkers_ = false;
     if (!turnRan_ && !script_.window().progress.empty()) {
         fail("the progress bar moved although the computer had no turn");
     }
@@ -361,6 +369,7 @@ void GameInvariants::checkSetupClick(const Action& a) {
              " instead of piece ", piece);
     }
     if (code != old) {
+        staleMarkers_ = true;
         for (int n = std::max(g.MoveNumber, 0); n < RecordSize; ++n) {
             if (g.RecordInLine[n] != 0) fail("entry ", n, " still in line after a setup edit");
         }
@@ -1026,7 +1035,7 @@ void GameInvariants::checkSituation() {
     // setup edit and a last move by the human stays on, and does nothing.
     if (pass && g.HumanPassFlag != 1 && !over) fail("PASS visible with HumanPassFlag 0");
     if (g.HumanPassFlag == 1 && legal) fail("HumanPassFlag 1 although the human has a move");
-    for (int x = 1; x <= 8; ++x) {
+    for (int x = 1; x <= 8 && !staleMarkers_; ++x) {
         for (int y = 1; y <= 8; ++y) {
             if (w.picture().at(x, y) == MoveMarker &&
                 !PlainLegal(g.Board, SquareOf(x, y), HumanCode)) {

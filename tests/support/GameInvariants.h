@@ -21,7 +21,8 @@
 // Outside setup mode and such unsettled positions the pass flag is never
 // stale: PASS visible implies HumanPassFlag 1 (but for a finished game,
 // which keeps the button as it was), and that implies no legal move; move
-// markers stand only on legal squares.
+// markers stand only on legal squares (once a full redraw has wiped those
+// that setup edits left).
 #pragma once
 
 #include <array>
@@ -113,6 +114,11 @@ private:
     // that command was a navigation.
     bool settled_ = true;
     bool navigated_ = false;
+
+    // Setup edits repaint only their own cell: the markers of the position
+    // before stay on screen until the next full redraw, which a turn that
+    // ends in a pass or the end of the game does not do.
+    bool staleMarkers_ = false;
 
     int lowest_ = 0;
     int highest_ = 0;
