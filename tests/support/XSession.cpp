@@ -1,0 +1,105 @@
+#include "tests/support/XSession.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/Window.h"
+
+namespace wexel::test {
+
+void XFail(const QString& what) {
+    std::fprintf(stderr, "e2e: %s\n", qPrintable(what));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        screen->grabWindow(0).save(QStringLiteral("e2e-failure.png"));
+        std::fprintf(stderr, "e2e: the screen is in %s/e2e-failure.png\n",
+                     qPrintable(QDir::currentPath()));
+    }
+    std::exit(1);
+}
+
+QString Xdotool(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(10000)) XFail("xdotool " + args.join(' ') + " did not finish");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+XSession::XSession(const QString& program) {
+    if (!home_.isValid()) XFail("no temporary folder");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    game_.setProcessEnvironment(env);
+    game_.setProcessChannelMode(QProcess::ForwardedChannels);
+    game_.start(program, {});
+    if (!game_.waitForStarted(10000)) XFail("wexel did not start");
+
+    id_ = WaitFor<QString>("the window", 60, [&]() -> std::optional<QString> {
+        if (!running()) XFail("wexel ended before its window opened");
+        const QStringList found = windowsNamed(QStringLiteral("^Wexel 5\\.5$"));
+        if (found.isEmpty()) return std::nullopt;
+        return found.first();
+    });
+    for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id_}).split('\n')) {
+        const QString key = line.section('=', 0, 0), value = line.section('=', 1);
+        if (key == "X") frame_.moveLeft(value.toInt());
+        if (key == "Y") frame_.moveTop(value.toInt());
+        if (key == "WIDTH") frame_.setWidth(value.toInt());
+        if (key == "HEIGHT") frame_.setHeight(value.toInt());
+    }
+    // The client area is the bottom 396 x 460 of the window, below the menu
+    // bar.
+    client_ = QPoint(frame_.left(), frame_.bottom() + 1 - ClientHeight);
+}
+
+XSession::~XSession() {
+    if (!running()) return;
+    game_.terminate();
+    if (!game_.waitForFinished(5000)) game_.kill();
+    game_.waitForFinished(5000);
+}
+
+QString XSession::settingsPath() const {
+    return home_.filePath(QStringLiteral("config/wexel/Rizuze.ini"));
+}
+
+QStringList XSession::windowsNamed(const QString& pattern) const {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", pattern});
+    if (!p.waitForFinished(10000)) XFail("xdotool search did not finish");
+    // No match is exit status 1 and no output.
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QImage XSession::screen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+BoardText XSession::board() const {
+    return ShownBoard(screen().copy(QRect(client_, QSize(ClientWidth, ClientHeight))));
+}
+
+BoardText XSession::waitForBoard(const char* what, int seconds,
+                                 const std::function<bool(const BoardText&)>& done) const {
+    const qint64 until = QDateTime::currentMSecsSinceEpoch() + qint64(seconds) * 1000;
+    while (true) {
+        const BoardText shown = board();
+        if (done(shown)) return shown;
+        if (QDateTime::currentMSecsSinceEpoch() > until) {
+            XFail(QStringLiteral("timed out waiting for %1; the board shows %2")
+                      .arg(QString::fromLatin1(what), QString::fromStdString(shown)));
+        }
+        QThread::msleep(100);
+    }
+}
+
+} // namespace wexel::test

@@ -1,0 +1,85 @@
+// The real program in an X server (run the driver under xvfb-run), with a
+// home and configuration folder of its own, driven by real X input through
+// xdotool and read back from screenshots. Every wait is bounded; a failure
+// ends the driver with a message and a picture of the screen.
+//
+// Needs a QGuiApplication, and wexel_board_reading for the board.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <optional>
+
+#include "tests/qt/BoardReading.h"
+
+namespace wexel::test {
+
+// Reports `what`, saves the screen as e2e-failure.png in the working folder
+// and ends the driver with status 1.
+[[noreturn]] void XFail(const QString& what);
+
+// Runs xdotool with these arguments; its output, trimmed.
+QString Xdotool(const QStringList& args);
+
+// Polls `probe` every 100 ms until it gives a value; fails after `seconds`.
+template <typename T>
+T WaitFor(const char* what, int seconds, const std::function<std::optional<T>()>& probe);
+
+class XSession {
+public:
+    // Starts the program and waits for its main window.
+    explicit XSession(const QString& program);
+    // Ends the program if it still runs.
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool running() const { return game_.state() == QProcess::Running; }
+    QProcess& process() { return game_; }
+    QString settingsPath() const;
+    QString windowId() const { return id_; }
+    // The main window's outer rectangle and the screen position of its
+    // client area's top left corner.
+    QRect frame() const { return frame_; }
+    QPoint client() const { return client_; }
+    QPoint onScreen(int clientX, int clientY) const { return client_ + QPoint(clientX, clientY); }
+
+    // The visible top-level windows named like the program's windows.
+    QStringList windowsNamed(const QString& pattern) const;
+
+    static QImage screen();
+    BoardText board() const;
+    // Polls the board until `done`; fails after `seconds` with what it shows.
+    BoardText waitForBoard(const char* what, int seconds,
+                           const std::function<bool(const BoardText&)>& done) const;
+
+private:
+    QTemporaryDir home_;
+    QProcess game_;
+    QString id_;
+    QRect frame_;
+    QPoint client_;
+};
+
+template <typename T>
+T WaitFor(const char* what, int seconds, const std::function<std::optional<T>()>& probe) {
+    const qint64 until = QDateTime::currentMSecsSinceEpoch() + qint64(seconds) * 1000;
+    while (true) {
+        if (std::optional<T> value = probe()) return *value;
+        if (QDateTime::currentMSecsSinceEpoch() > until) {
+            XFail(QStringLiteral("timed out waiting for ") + QString::fromLatin1(what));
+        }
+        QThread::msleep(100);
+    }
+}
+
+} // namespace wexel::test
