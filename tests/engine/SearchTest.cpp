@@ -213,6 +213,41 @@ TEST(SearchHint, HintIsALegalReplyToTheChosenMove) {
     EXPECT_GE(checked, 50);
 }
 
+// Here every human reply to the computer's best move, 28, nets -200 or less
+// under a five-ply search with penalties at plies 4 and 5: the best of ply 2
+// never leaves -200. The hint is still the reply the search expects, not a
+// square left from an earlier candidate or an earlier search.
+TEST(SearchHint, ExpectedReplyEvenWhenEveryReplyNetsMinus200OrLess) {
+    auto g = test::EmptyGame();
+    test::SetBoard(*g, "C C H H C C H ."
+                       "H C H H C H H C"
+                       "C H H H H H H ."
+                       "H C C C C H H H"
+                       "H C H H H C H H"
+                       "C C H H H C . H"
+                       "C H C H H H C C"
+                       "H . C H H H H H");
+    g->MoveNumber = 30;
+    const int schedule[ScheduleSize] = {127, 127, 0, 0, 0, 0, 0, 0, 127, 0, 0};
+    std::copy(std::begin(schedule), std::end(schedule), g->LevelSchedule);
+    ResetSquareWeights(*g);
+    g->SearchPhase = 2;
+    g->HintColumn = 2;
+    g->HintRow = 2;
+    g->Search.HintCandidateColumn = 2;
+    g->Search.HintCandidateRow = 2;
+    EXPECT_EQ(Search(*g), 28);
+    EXPECT_EQ(g->HintColumn, 7);
+    EXPECT_EQ(g->HintRow, 6);
+    // 76 is a legal reply once 28 is played.
+    g->Board[28] = ComputerCode;
+    for (int i = 1; i <= g->Search.ChosenFlips; ++i)
+        g->Board[g->Search.ChosenFlipped[i]] = ComputerCode;
+    g->CurrentSquare = 76;
+    CollectFlipsHuman(*g);
+    EXPECT_GT(g->FlipCount, 1);
+}
+
 TEST(SearchProgress, NoLegalMoveMovesTheBarPerEmptySquareAndKeepsTheHint) {
     // The computer has no disc, so no move; thirteen squares are empty.
     auto g = Prepared("H H H H H H H H"
