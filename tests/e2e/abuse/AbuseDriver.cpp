@@ -61,10 +61,10 @@ constexpr Place Buttons[] = {
     {"putnothing", 336, 432, 49, 25},
 };
 
-// Fifteen empty squares, set up at move number 45: the computer, playing
-// 'C', looks sixteen plies ahead there at Grand Master, a second or more.
-constexpr const char* Endgame[8] = {".CHC....", ".CHH.CHC", ".CHHHHHC", ".CHCCCHC",
-                                    "..HCHCHC", ".CHHCHHC", "CHHCCCHC", "H..HHHH."};
+// Sixteen empty squares, set up at move number 44: the computer, playing
+// 'C', looks sixteen plies ahead there at Grand Master, for a second or more.
+constexpr const char* Endgame[8] = {".....C.C", "CCCCCHC.", ".CCCCCC.", "H.CHCC.H",
+                                    "H.HCCHCC", "CHCHHHCC", ".CHCHHH.", "CH.HHH.H"};
 
 constexpr const char* Shortcuts[] = {"ctrl+n", "ctrl+s", "Delete", "Insert", "ctrl+m",
                                      "ctrl+d", "ctrl+h", "F1",     "F2",     "F3",
