@@ -221,14 +221,22 @@ TEST_P(CommandSequences, KeepTheGameInOrderAfterEveryCommand) {
                 stats.humanPasses, stats.computerPasses, stats.setupExits, stats.navigations,
                 stats.computerToMoveShown, stats.lowest, stats.highest);
     // The sequences must reach the situations they are meant to check.
-    if (run.needs & GameOver) EXPECT_GT(stats.results, 0) << "no game ended";
-    if (run.needs & HumanPass) EXPECT_GT(stats.humanPasses, 0) << "the human never passed";
-    if (run.needs & ComputerPass) EXPECT_GT(stats.computerPasses, 0) << "the computer never passed";
-    if (run.needs & ComputerToMoveShown) {
-        EXPECT_GT(stats.computerToMoveShown, 0) << "no position with the computer to move shown";
+    const struct {
+        Needs need;
+        bool reached;
+        const char* missing;
+    } reached[] = {
+        {GameOver, stats.results > 0, "no game ended"},
+        {HumanPass, stats.humanPasses > 0, "the human never passed"},
+        {ComputerPass, stats.computerPasses > 0, "the computer never passed"},
+        {ComputerToMoveShown, stats.computerToMoveShown > 0,
+         "no position with the computer to move was shown"},
+        {PastTheRecord, stats.highest > 61, "no move number past 61"},
+        {EmptyBoard, stats.lowest <= -4, "no setup emptied the board"},
+    };
+    for (const auto& r : reached) {
+        EXPECT_TRUE(r.reached || !(run.needs & r.need)) << r.missing;
     }
-    if (run.needs & PastTheRecord) EXPECT_GT(stats.highest, 61) << "no move number past 61";
-    if (run.needs & EmptyBoard) EXPECT_LE(stats.lowest, -4) << "no setup emptied the board";
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, CommandSequences,
