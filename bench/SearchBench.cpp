@@ -25,26 +25,18 @@
 #include "engine/Weights.h"
 #include "game/Rules.h"
 #include "reference/ReferenceSearch.h"
-#include "ui/Window.h"
+#include "ui/NullWindow.h"
 
 namespace wexel {
 namespace {
 
-class QuietWindow : public Window {
+// Shows nothing, but notes the end of the game.
+class QuietWindow : public NullWindow {
 public:
     void setText(Control label, std::string_view) override {
         if (label == Control::lblover) gameOver = true;
     }
-    void setVisible(Control, bool) override {}
-    void setEnabled(Control, bool) override {}
-    void setChecked(Control, bool) override {}
-    bool isChecked(Control) const override { return false; }
-    void setProgress(int) override {}
-    void showAboutModal() override {}
     bool gameOver = false;
-
-protected:
-    void cellPainted(int, int) override {}
 };
 
 int EnvInt(const char* name, int fallback) {
@@ -197,7 +189,8 @@ template <bool Fast> void SearchAtLevel(benchmark::State& state) {
             }
         }
     }
-    if (EnvInt("WEXEL_BENCH_SHOW_SLOWEST", 0) != 0) std::printf("slowest: %s\n", slowestLine.c_str());
+    if (EnvInt("WEXEL_BENCH_SHOW_SLOWEST", 0) != 0)
+        std::printf("slowest: %s\n", slowestLine.c_str());
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];

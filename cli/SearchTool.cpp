@@ -28,25 +28,10 @@
 #include "engine/Search.h"
 #include "engine/Weights.h"
 #include "game/GameState.h"
-#include "ui/Window.h"
+#include "ui/NullWindow.h"
 
 namespace wexel {
 namespace {
-
-// The search only moves the progress bar; nothing is shown here.
-class SilentWindow : public Window {
-public:
-    void setText(Control, std::string_view) override {}
-    void setVisible(Control, bool) override {}
-    void setEnabled(Control, bool) override {}
-    void setChecked(Control, bool) override {}
-    bool isChecked(Control) const override { return false; }
-    void setProgress(int) override {}
-    void showAboutModal() override {}
-
-protected:
-    void cellPainted(int, int) override {}
-};
 
 constexpr int FieldCount = 5 + ScheduleSize;
 constexpr int HintLimit = 99;
@@ -196,7 +181,7 @@ std::string Answer(const Position& p) {
     g->Search.HintCandidateRow = p.HintRow;
 
     // The computer's turn up to the search.
-    SilentWindow window;
+    NullWindow window;
     g->SearchPhase = g->MoveNumber < 40 ? 2 : 3;
     ApplyEndgameWeights(*g);
     const auto start = std::chrono::steady_clock::now();

@@ -37,40 +37,8 @@ constexpr DepthRow DepthTable[] = {
 // A position from a seeded game with a dozen empty squares: any depth is
 // cheap to reach there, and the move number is set apart from the board.
 std::unique_ptr<GameState> Endgame(int seed) {
-    auto g = test::StartGame();
     std::mt19937 rng(seed);
-    int side = HumanCode;
-    for (int passes = 0; g->ComputerDiscs + g->HumanDiscs < 52 && passes < 2; side = 3 - side) {
-        int moves[64];
-        int n = 0;
-        for (int s = 11; s <= 88; ++s) {
-            if (!IsPlayingSquare(s) || g->Board[s] != Empty) continue;
-            g->CurrentSquare = s;
-            if (side == ComputerCode) {
-                CollectFlipsComputer(*g);
-            } else {
-                CollectFlipsHuman(*g);
-            }
-            if (g->FlipCount > 1) moves[n++] = s;
-        }
-        if (n == 0) {
-            ++passes;
-            continue;
-        }
-        passes = 0;
-        const int s = moves[rng() % n];
-        g->CurrentSquare = s;
-        if (side == ComputerCode) {
-            CollectFlipsComputer(*g);
-        } else {
-            CollectFlipsHuman(*g);
-        }
-        g->Board[s] = side;
-        for (int f = 1; f < g->FlipCount; ++f) g->Board[g->FlipList[f]] = side;
-        g->ComputerDiscs = test::CountCode(*g, ComputerCode);
-        g->HumanDiscs = test::CountCode(*g, HumanCode);
-    }
-    return g;
+    return test::RandomGame(rng, 1000, 52);
 }
 
 // The first ply examined as a last ply; plies above it never are.

@@ -95,54 +95,6 @@ void SetSchedule(GameState& g, const int (&schedule)[ScheduleSize]) {
     std::copy(std::begin(schedule), std::end(schedule), g.LevelSchedule);
 }
 
-int SideMovesCount(GameState& g, int side, int* moves) {
-    int n = 0;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            const int s = SquareOf(x, y);
-            if (g.Board[s] != Empty) continue;
-            g.CurrentSquare = s;
-            if (side == ComputerCode) {
-                CollectFlipsComputer(g);
-            } else {
-                CollectFlipsHuman(g);
-            }
-            if (g.FlipCount > 1) moves[n++] = s;
-        }
-    }
-    return n;
-}
-
-// The start position after `plies` seeded random moves of both sides (a side
-// without a move passes); MoveNumber counts the discs placed.
-std::unique_ptr<GameState> RandomGame(std::mt19937& rng, int plies) {
-    auto g = test::StartGame();
-    int side = HumanCode;
-    int passes = 0;
-    for (int i = 0; i < plies && passes < 2; ++i, side = 3 - side) {
-        int moves[64];
-        const int n = SideMovesCount(*g, side, moves);
-        if (n == 0) {
-            ++passes;
-            continue;
-        }
-        passes = 0;
-        const int s = moves[rng() % n];
-        g->CurrentSquare = s;
-        if (side == ComputerCode) {
-            CollectFlipsComputer(*g);
-        } else {
-            CollectFlipsHuman(*g);
-        }
-        g->Board[s] = side;
-        for (int f = 1; f < g->FlipCount; ++f) g->Board[g->FlipList[f]] = side;
-        g->MoveNumber += 1;
-    }
-    g->ComputerDiscs = test::CountCode(*g, ComputerCode);
-    g->HumanDiscs = test::CountCode(*g, HumanCode);
-    return g;
-}
-
 // A position as a board setup could leave it: any squares, the centre ones
 // included, hold any code.
 std::unique_ptr<GameState> RandomSetup(std::mt19937& rng, int emptyPercent) {
@@ -226,7 +178,7 @@ TEST(SearchEquivalence, LevelsOnPositionsFromRandomGames) {
     const auto schedules = LevelSchedules();
     int searched = 0;
     for (int round = 0; round < 25; ++round) {
-        auto g = RandomGame(rng, RandomIn(rng, 0, 64));
+        auto g = test::RandomGame(rng, RandomIn(rng, 0, 64));
         for (const auto& schedule : schedules) {
             const int last = LastPlyOf(schedule.data(), g->MoveNumber);
             if (!Affordable(last, EmptyOf(*g))) continue;
@@ -246,7 +198,7 @@ TEST(SearchEquivalence, LevelsOnPositionsFromRandomGames) {
 TEST(SearchEquivalence, DeepMiddleGameSearches) {
     std::mt19937 rng(7);
     for (const int plies : {38, 48}) {
-        auto g = RandomGame(rng, plies);
+        auto g = test::RandomGame(rng, plies);
         for (const int number : {6, 7}) {
             auto s = std::make_unique<GameState>(*g);
             SetSchedule(*s, FindLevel(number)->Schedule);
@@ -268,7 +220,7 @@ TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
     for (int round = 0; round < 160; ++round) {
         std::unique_ptr<GameState> g;
         if (round % 2 == 0) {
-            g = RandomGame(rng, RandomIn(rng, 0, 64));
+            g = test::RandomGame(rng, RandomIn(rng, 0, 64));
             if (round % 4 == 0) g->MoveNumber = RandomIn(rng, -64, 127);
         } else {
             g = RandomSetup(rng, RandomIn(rng, 5, 90));

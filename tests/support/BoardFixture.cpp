@@ -70,6 +70,33 @@ std::vector<int> LegalSquares(GameState& g, int code) {
     return squares;
 }
 
+void PlaySquare(GameState& g, int code, int s) {
+    g.CurrentSquare = s;
+    code == ComputerCode ? CollectFlipsComputer(g) : CollectFlipsHuman(g);
+    g.Board[s] = code;
+    for (int f = 1; f < g.FlipCount; ++f) g.Board[g.FlipList[f]] = code;
+    g.ComputerDiscs = CountCode(g, ComputerCode);
+    g.HumanDiscs = CountCode(g, HumanCode);
+}
+
+std::unique_ptr<GameState> RandomGame(std::mt19937& rng, int plies, int maxDiscs) {
+    auto g = StartGame();
+    int side = HumanCode;
+    int passes = 0;
+    for (int i = 0; i < plies && passes < 2 && g->ComputerDiscs + g->HumanDiscs < maxDiscs;
+         ++i, side = 3 - side) {
+        const std::vector<int> moves = LegalSquares(*g, side);
+        if (moves.empty()) {
+            ++passes;
+            continue;
+        }
+        passes = 0;
+        PlaySquare(*g, side, moves[rng() % moves.size()]);
+        g->MoveNumber += 1;
+    }
+    return g;
+}
+
 int MarkersOnScreen(const Window& w) {
     int n = 0;
     for (int x = 1; x <= 8; ++x) {

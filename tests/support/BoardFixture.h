@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,15 @@ int CountCode(const GameState& g, int code);
 
 // The empty squares on which side `code` has a legal move, in square order.
 std::vector<int> LegalSquares(GameState& g, int code);
+
+// Plays side `code`'s legal move on square s: the disc, its flips and the
+// counts; nothing is drawn or recorded.
+void PlaySquare(GameState& g, int code, int s);
+
+// The start position after at most `plies` seeded random moves of both sides,
+// the human first (a side without a move passes), stopping after two passes
+// in a row or once `maxDiscs` discs stand; MoveNumber counts the discs placed.
+std::unique_ptr<GameState> RandomGame(std::mt19937& rng, int plies, int maxDiscs = 64);
 
 // How many move markers the board shows.
 int MarkersOnScreen(const Window& w);

@@ -80,6 +80,13 @@ QStringList XSession::windowsNamed(const QString& pattern) const {
     return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
+void XSession::clickCell(int column, int row) const {
+    const QPoint at = onScreen(CellLeft(column) + 24, CellTop(row) + 24);
+    // Not "--sync": that waits for a motion, and there is none when the
+    // pointer already rests on the cell.
+    Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
 QImage XSession::screen() {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }

@@ -53,6 +53,9 @@ public:
     QPoint client() const { return client_; }
     QPoint onScreen(int clientX, int clientY) const { return client_ + QPoint(clientX, clientY); }
 
+    // A real click in the middle of the cell of column x, row y.
+    void clickCell(int column, int row) const;
+
     // The visible top-level windows named like the program's windows.
     QStringList windowsNamed(const QString& pattern) const;
 

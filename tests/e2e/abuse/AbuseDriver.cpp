@@ -392,8 +392,7 @@ int main(int argc, char** argv) {
     // 43 is legal in the standard start, 46 in the inverted one.
     const int column = 4;
     const int row = inverted ? 6 : 3;
-    const QPoint at = s.onScreen(wexel::CellLeft(column) + 24, wexel::CellTop(row) + 24);
-    Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    s.clickCell(column, row);
     s.waitForBoard("the computer's answer to the first move", 60, [&](const BoardText& b) {
         return wexel::test::Discs(b) == 6 && b.find('?') == BoardText::npos &&
                wexel::test::At(b, column, row) == 'x' &&
