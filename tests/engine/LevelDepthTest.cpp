@@ -1,5 +1,6 @@
 // How deep each level looks at each move number: the last ply of the search
 // follows from the level's schedule alone, whatever the position.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -41,6 +42,20 @@ std::unique_ptr<GameState> Endgame(int seed) {
     return test::RandomGame(rng, 1000, 52);
 }
 
+// The computer's search on `board` at move number n under `schedule`, with
+// the weights a game has there.
+std::unique_ptr<GameState> SearchAt(const GameState& board, const int* schedule, int n) {
+    auto g = std::make_unique<GameState>(board);
+    std::copy_n(schedule, ScheduleSize, g->LevelSchedule);
+    g->MoveNumber = n;
+    g->SearchPhase = n < 40 ? 2 : 3;
+    ResetSquareWeights(*g);
+    ApplyEndgameWeights(*g);
+    test::RecordingWindow w;
+    FindComputerMove(*g, w);
+    return g;
+}
+
 // The first ply examined as a last ply; plies above it never are.
 int LowestLastPly(const GameState& g) {
     for (int k = 1; k <= 16; ++k) {
@@ -54,15 +69,7 @@ TEST(LevelDepth, EachLevelEndsTheSearchAtTheTablesPly) {
         const auto board = Endgame(seed);
         for (const DepthRow& row : DepthTable) {
             for (const int n : {row.From, row.To}) {
-                auto g = std::make_unique<GameState>(*board);
-                const Level* level = FindLevel(row.Level);
-                for (int i = 0; i < ScheduleSize; ++i) g->LevelSchedule[i] = level->Schedule[i];
-                g->MoveNumber = n;
-                g->SearchPhase = n < 40 ? 2 : 3;
-                ResetSquareWeights(*g);
-                ApplyEndgameWeights(*g);
-                test::RecordingWindow w;
-                FindComputerMove(*g, w);
+                const auto g = SearchAt(*board, FindLevel(row.Level)->Schedule, n);
                 ASSERT_NE(g->MoveSquare, 0) << test::BoardPicture(*g);
                 EXPECT_EQ(LowestLastPly(*g), row.LastPly) << "level " << row.Level << " move " << n;
                 EXPECT_GE(g->Search.DeepestPly, row.LastPly)
@@ -80,15 +87,10 @@ TEST(LevelDepth, EachLevelEndsTheSearchAtTheTablesPly) {
 TEST(LevelDepth, Fun1AfterAmateurStillLooksFivePliesAhead) {
     const auto board = Endgame(5);
     for (const int n : {1, 30, 46, 60}) {
-        auto g = std::make_unique<GameState>(*board);
-        for (int i = 0; i < ScheduleSize; ++i) g->LevelSchedule[i] = FindLevel(4)->Schedule[i];
-        g->LevelSchedule[0] = FindLevel(8)->Schedule[0];
-        g->MoveNumber = n;
-        g->SearchPhase = n < 40 ? 2 : 3;
-        ResetSquareWeights(*g);
-        ApplyEndgameWeights(*g);
-        test::RecordingWindow w;
-        FindComputerMove(*g, w);
+        int schedule[ScheduleSize];
+        std::copy_n(FindLevel(4)->Schedule, ScheduleSize, schedule);
+        schedule[0] = FindLevel(8)->Schedule[0];
+        const auto g = SearchAt(*board, schedule, n);
         EXPECT_EQ(LowestLastPly(*g), 5) << "move " << n;
     }
 }
