@@ -1,8 +1,8 @@
 // How deep each level looks at each move number: the last ply of the search
 // follows from the level's schedule alone, whatever the position.
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
