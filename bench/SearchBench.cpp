@@ -22,10 +22,10 @@
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
 #include "engine/Search.h"
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/Rules.h"
 #include "reference/ReferenceSearch.h"
-#include "ui/NullWindow.h"
+#include "seam/NullWindow.h"
 
 namespace wexel {
 namespace {

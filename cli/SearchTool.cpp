@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "engine/Search.h"
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/GameState.h"
-#include "ui/NullWindow.h"
+#include "seam/NullWindow.h"
 
 namespace wexel {
 namespace {

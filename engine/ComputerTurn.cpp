@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/Search.h"
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/Record.h"
 #include "game/Rules.h"
-#include "ui/BoardDisplay.h"
-#include "ui/Window.h"
+#include "game/BoardDisplay.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 
 namespace wexel {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "engine/SearchWork.h"
+#include "game/SearchWork.h"
 
 namespace wexel {
 

@@ -5,8 +5,8 @@
 
 #include "game/Record.h"
 #include "game/Rules.h"
-#include "ui/BoardDisplay.h"
-#include "ui/Window.h"
+#include "game/BoardDisplay.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

@@ -1,7 +1,7 @@
 #include "game/Rules.h"
 
 #include "game/Record.h"
-#include "ui/BoardDisplay.h"
+#include "game/BoardDisplay.h"
 
 namespace wexel {
 

@@ -4,11 +4,11 @@
 
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/Rules.h"
-#include "ui/BoardDisplay.h"
+#include "game/BoardDisplay.h"
 #include "ui/Setup.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

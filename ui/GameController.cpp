@@ -4,7 +4,7 @@
 
 #include "engine/Levels.h"
 #include "game/Navigation.h"
-#include "ui/BoardDisplay.h"
+#include "game/BoardDisplay.h"
 #include "ui/Commands.h"
 #include "ui/Setup.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/SettingsFile.h"
 #include "game/GameState.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/ComputerTurn.h"
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/Record.h"
-#include "ui/BoardDisplay.h"
-#include "ui/Window.h"
+#include "game/BoardDisplay.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

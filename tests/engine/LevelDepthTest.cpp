@@ -9,7 +9,7 @@
 
 #include "engine/Levels.h"
 #include "engine/Search.h"
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"

@@ -13,7 +13,7 @@
 
 #include "engine/Levels.h"
 #include "engine/Search.h"
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/Rules.h"
 #include "reference/ReferenceSearch.h"
 #include "support/BoardFixture.h"

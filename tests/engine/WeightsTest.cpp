@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/Weights.h"
+#include "engine/Penalties.h"
 #include "support/BoardFixture.h"
 
 namespace wexel {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/Record.h"
 #include "support/BoardFixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/GameState.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel::test {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Weights.h"
+#include "game/SquareWeights.h"
 #include "game/Rules.h"
 
 namespace wexel::test {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel::test {
 

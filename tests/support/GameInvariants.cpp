@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "support/PlainRules.h"
-#include "ui/BoardDisplay.h"
+#include "game/BoardDisplay.h"
 
 namespace wexel::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel::test {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel::test {
 

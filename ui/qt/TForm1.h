@@ -12,7 +12,7 @@
 
 #include "engine/SettingsFile.h"
 #include "ui/GameController.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 class QAction;
 class QDialog;

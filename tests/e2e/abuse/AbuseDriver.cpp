@@ -22,7 +22,7 @@
 
 #include "engine/SettingsFile.h"
 #include "tests/support/XSession.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // decision this one makes.
 #include "reference/ReferenceSearch.h"
 
-#include "engine/Weights.h"
+#include "engine/Penalties.h"
 #include "game/Rules.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel::reference {
 

@@ -1,5 +1,7 @@
-// Positional weights of the squares and the two penalties by which the
-// computer judges a position after a simulated move.
+// Positional weights of the squares: the opening grid and its rewrite for
+// the endgame. The weights belong to the position (every record entry keeps
+// them), so they live beside the board; the penalties that read them are the
+// computer player's.
 #pragma once
 
 #include "game/GameState.h"
@@ -17,14 +19,5 @@ void ResetSquareWeights(GameState& g);
 
 // From move 40 on: corners 10, every other playing square 0.
 void ApplyEndgameWeights(GameState& g);
-
-// Penalty := how much the position after a move of the computer (resp. the
-// human) standing on Board favours the other side.
-void PenaltyAfterComputerMove(GameState& g);
-void PenaltyAfterHumanMove(GameState& g);
-
-// The penalty for side `Mover` (1 computer, 2 human), written for reading:
-// the plain rule that faster forms of the evaluation must agree with.
-template <int Mover> void PenaltyAfterMove(GameState& g);
 
 } // namespace wexel

@@ -1,9 +1,9 @@
-#include "ui/BoardDisplay.h"
+#include "game/BoardDisplay.h"
 
 #include <string>
 
 #include "game/Rules.h"
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

@@ -2,7 +2,7 @@
 // is wanted, as in the command-line tools and the benchmark.
 #pragma once
 
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

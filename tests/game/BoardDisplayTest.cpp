@@ -2,7 +2,7 @@
 
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
-#include "ui/BoardDisplay.h"
+#include "game/BoardDisplay.h"
 
 namespace wexel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/Window.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

@@ -1,0 +1,19 @@
+// The two penalties by which the computer judges a position after a
+// simulated move.
+#pragma once
+
+#include "game/GameState.h"
+#include "game/SquareWeights.h"
+
+namespace wexel {
+
+// Penalty := how much the position after a move of the computer (resp. the
+// human) standing on Board favours the other side.
+void PenaltyAfterComputerMove(GameState& g);
+void PenaltyAfterHumanMove(GameState& g);
+
+// The penalty for side `Mover` (1 computer, 2 human), written for reading:
+// the plain rule that faster forms of the evaluation must agree with.
+template <int Mover> void PenaltyAfterMove(GameState& g);
+
+} // namespace wexel

@@ -1,0 +1,56 @@
+# Every include of the program's own headers points down the floors:
+#   app -> ui/qt -> ui -> engine -> game -> seam
+# (resources sits beside the Qt floors, which alone may use it; cli sits on
+# engine). A floor may include its own folder and any floor below it, never
+# one above. Run as: cmake -DSOURCE_DIR=<tree> -P layers.cmake
+set(floors seam game engine ui ui/qt app)
+set(rank_seam 0)
+set(rank_game 1)
+set(rank_engine 2)
+set(rank_ui 3)
+set(rank_resources 4)
+set(rank_cli 3)
+set(rank_ui/qt 4)
+set(rank_app 5)
+
+function(floor_of path out)
+  if(path MATCHES "^ui/qt/")
+    set(${out} ui/qt PARENT_SCOPE)
+  elseif(path MATCHES "^([a-z]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(faults "")
+foreach(dir seam game engine ui app cli)
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+       ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.inc)
+  foreach(source ${sources})
+    floor_of(${source} from)
+    file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^#include \"")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+      floor_of(${header} to)
+      if(to STREQUAL "" OR NOT DEFINED rank_${to})
+        continue()
+      endif()
+      if(from STREQUAL to)
+        continue()
+      endif()
+      # resources are pictures for the Qt floors; no floor below them uses them.
+      if(to STREQUAL "resources" AND NOT (from STREQUAL "ui/qt" OR from STREQUAL "app"))
+        list(APPEND faults "${source} includes ${header}")
+      elseif(NOT to STREQUAL "resources" AND NOT rank_${to} LESS rank_${from})
+        list(APPEND faults "${source} includes ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes that point up a floor:\n  ${text}")
+endif()
+message(STATUS "Every include points down.")
