@@ -25,9 +25,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Search.h"
-#include "game/SquareWeights.h"
+#include "engine/ComputerTurn.h"
 #include "game/GameState.h"
+#include "game/SquareWeights.h"
 #include "seam/NullWindow.h"
 
 namespace wexel {
@@ -180,12 +180,10 @@ std::string Answer(const Position& p) {
     g->Search.HintCandidateColumn = p.HintColumn;
     g->Search.HintCandidateRow = p.HintRow;
 
-    // The computer's turn up to the search.
+    // The computer's turn up to and including the search, as the game runs it.
     NullWindow window;
-    g->SearchPhase = g->MoveNumber < 40 ? 2 : 3;
-    ApplyEndgameWeights(*g);
     const auto start = std::chrono::steady_clock::now();
-    FindComputerMove(*g, window);
+    SearchComputerMove(*g, window);
     const auto took = std::chrono::steady_clock::now() - start;
     const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Search.h"
-#include "game/SquareWeights.h"
+#include "game/BoardDisplay.h"
 #include "game/Record.h"
 #include "game/Rules.h"
-#include "game/BoardDisplay.h"
+#include "game/SquareWeights.h"
 #include "seam/Window.h"
 
 namespace wexel {
@@ -52,8 +52,14 @@ void playChosenMove(GameState& g, Window& w) {
 
 } // namespace
 
+void SearchComputerMove(GameState& g, Window& w) {
+    g.SearchPhase = SearchPhaseAt(g.MoveNumber);
+    ApplyEndgameWeights(g);
+    FindComputerMove(g, w);
+}
+
 void ComputerMove(GameState& g, Window& w) {
-    g.SearchPhase = g.MoveNumber < 40 ? 2 : 3;
+    g.SearchPhase = SearchPhaseAt(g.MoveNumber);
     if (g.MoveNumber == 0 || g.MoveNumber == 1) {
         w.setEnabled(Control::Invertdiscs1, false);
         w.setEnabled(Control::Change_side, false);
@@ -61,8 +67,7 @@ void ComputerMove(GameState& g, Window& w) {
     if ((g.HumanPassFlag == 1 && g.ComputerPassFlag == 1) || boardFullOrOneSideGone(g)) {
         announceResult(g, w);
     } else {
-        ApplyEndgameWeights(g);
-        FindComputerMove(g, w);
+        SearchComputerMove(g, w);
         w.setProgress(0);
         if (g.MoveSquare != 0) {
             playChosenMove(g, w);

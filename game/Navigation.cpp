@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/BoardDisplay.h"
 #include "game/Record.h"
 #include "game/Rules.h"
-#include "game/BoardDisplay.h"
 #include "seam/Window.h"
 
 namespace wexel {

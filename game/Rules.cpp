@@ -1,7 +1,7 @@
 #include "game/Rules.h"
 
-#include "game/Record.h"
 #include "game/BoardDisplay.h"
+#include "game/Record.h"
 
 namespace wexel {
 
