@@ -1,11 +1,12 @@
 #include "engine/SettingsFile.h"
 
+#include "engine/AtomicFile.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <system_error>
 
 #if __has_include(<pwd.h>) && __has_include(<unistd.h>)
@@ -188,71 +189,6 @@ Loaded Load(const fs::path& file, std::string& text) {
     return Loaded::Truncated;
 }
 
-// The file a write has to replace: the end of the chain of symbolic links,
-// which need not exist yet. Nothing when the chain cannot be followed.
-std::optional<fs::path> FinalTarget(fs::path file) {
-    // As many links as the system itself follows before it gives up.
-    constexpr int MaxLinks = 40;
-    for (int i = 0; i <= MaxLinks; ++i) {
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(file, ec);
-        if (status.type() == fs::file_type::not_found) return file;
-        if (ec) return std::nullopt;
-        if (status.type() != fs::file_type::symlink) return file;
-        fs::path target = fs::read_symlink(file, ec);
-        if (ec) return std::nullopt;
-        // A relative target counts from the link's folder.
-        file = target.is_absolute() ? std::move(target) : file.parent_path() / target;
-    }
-    return std::nullopt;
-}
-
-std::string RandomSuffix() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::uint64_t bits = generator();
-    std::string suffix;
-    for (int i = 0; i < 16; ++i, bits >>= 4) suffix += Digits[bits & 15];
-    return suffix;
-}
-
-// Writes text to a fresh file beside target and renames it over target.
-bool ReplaceFile(const fs::path& target, std::string_view text, const fs::file_status& before) {
-    const fs::path folder = target.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) {
-        fs::create_directories(folder, ec);
-        if (ec) return false;
-    }
-    // Exclusive creation: a name that exists, even as a link, is never
-    // written through. A second name is tried once, for the unlikely clash.
-    fs::path temporary;
-    std::FILE* out = nullptr;
-    for (int attempt = 0; attempt < 2 && out == nullptr; ++attempt) {
-        temporary = folder / ("." + target.filename().string() + ".tmp-" + RandomSuffix());
-        out = std::fopen(temporary.c_str(), "wbx");
-    }
-    if (out == nullptr) return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    written = std::fflush(out) == 0 && written;
-#ifdef WEXEL_HAVE_POSIX
-    // On disk before the rename, so that a crash cannot leave an empty file
-    // in place of the user's.
-    written = ::fsync(::fileno(out)) == 0 && written;
-#endif
-    written = std::fclose(out) == 0 && written;
-    if (written && fs::exists(before)) {
-        // A file the user made private stays private.
-        fs::permissions(temporary, before.permissions(), fs::perm_options::replace, ec);
-    }
-    if (written) {
-        fs::rename(temporary, target, ec);
-        if (!ec) return true;
-    }
-    fs::remove(temporary, ec);
-    return false;
-}
-
 } // namespace
 
 fs::path SettingsFile::DefaultLocation() {
@@ -321,7 +257,7 @@ bool SettingsFile::writeInteger(std::string_view section, std::string_view key,
         // is how a user keeps a level from being changed.
         if (fs::exists(before) && ::access(target->c_str(), W_OK) != 0) return false;
 #endif
-        return ReplaceFile(*target, updated, before);
+        return ReplaceFileWith(*target, updated).empty();
     } catch (...) {
         return false;
     }
