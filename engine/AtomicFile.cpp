@@ -7,7 +7,8 @@
 #include <random>
 #include <system_error>
 
-#if __has_include(<unistd.h>)
+#if __has_include(<unistd.h>) && __has_include(<signal.h>)
+#include <signal.h>
 #include <unistd.h>
 #define WEXEL_HAVE_POSIX 1
 #endif
@@ -18,17 +19,137 @@ namespace wexel {
 
 namespace {
 
+constexpr std::string_view TemporaryTag = ".tmp-";
+constexpr int SuffixDigits = 16;
+
 std::string RandomSuffix() {
     static std::mt19937_64 generator{std::random_device{}()};
     static constexpr char Digits[] = "0123456789abcdef";
     std::uint64_t bits = generator();
     std::string suffix;
-    for (int i = 0; i < 16; ++i, bits >>= 4) suffix += Digits[bits & 15];
+    for (int i = 0; i < SuffixDigits; ++i, bits >>= 4) suffix += Digits[bits & 15];
     return suffix;
 }
 
 std::string Failure(const char* what, int error) {
     return std::string(what) + ": " + std::strerror(error);
+}
+
+// A write past the process's file-size limit fails with EFBIG and raises
+// SIGXFSZ, which by default ends the process with a core file. While a
+// file is written here the signal is held back for this thread, and one
+// that the write raised is taken away before the old mask returns: the
+// limit is then only a failed write, like a full disk.
+#ifdef WEXEL_HAVE_POSIX
+class FileSizeSignalHold {
+public:
+    FileSizeSignalHold() {
+        ::sigemptyset(&signal_);
+        ::sigaddset(&signal_, SIGXFSZ);
+        held_ = ::pthread_sigmask(SIG_BLOCK, &signal_, &before_) == 0;
+        // One that was already waiting is not ours to take.
+        wasPending_ = held_ && Pending();
+    }
+    ~FileSizeSignalHold() {
+        if (!held_) return;
+        if (!wasPending_ && Pending()) {
+            const int saved = errno;
+            const timespec noWait{};
+            ::sigtimedwait(&signal_, nullptr, &noWait);
+            errno = saved;
+        }
+        ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    FileSizeSignalHold(const FileSizeSignalHold&) = delete;
+    FileSizeSignalHold& operator=(const FileSizeSignalHold&) = delete;
+
+private:
+    static bool Pending() {
+        sigset_t pending;
+        ::sigemptyset(&pending);
+        return ::sigpending(&pending) == 0 && ::sigismember(&pending, SIGXFSZ) == 1;
+    }
+
+    sigset_t signal_;
+    sigset_t before_;
+    bool held_ = false;
+    bool wasPending_ = false;
+};
+#else
+struct FileSizeSignalHold {};
+#endif
+
+// The temporary file until it has been renamed over the target: closed and
+// removed on every way out, an exception included.
+class Temporary {
+public:
+    Temporary() = default;
+    ~Temporary() {
+        if (file_ != nullptr) std::fclose(file_);
+        if (!path_.empty()) {
+            std::error_code ec;
+            fs::remove(path_, ec);
+        }
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    // Creates a new file of that name, never opening one that exists, even
+    // as a link. Returns errno on failure, else 0.
+    int create(fs::path path) {
+        errno = 0;
+        file_ = std::fopen(path.c_str(), "wbx");
+        if (file_ == nullptr) return errno != 0 ? errno : EIO;
+        path_ = std::move(path);
+        return 0;
+    }
+    std::FILE* file() const { return file_; }
+    const fs::path& path() const { return path_; }
+    // Closes the file; errno on failure, else 0.
+    int close() {
+        errno = 0;
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        return closed ? 0 : (errno != 0 ? errno : EIO);
+    }
+    // The file is the target now; nothing is left to remove.
+    void keep() { path_.clear(); }
+
+private:
+    std::FILE* file_ = nullptr;
+    fs::path path_;
+};
+
+// Writes text to the file and has it reach the disk. errno on failure,
+// else 0.
+int WriteOut(std::FILE* out, std::string_view text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+        return errno != 0 ? errno : EIO;
+    }
+#ifdef WEXEL_HAVE_POSIX
+    // On disk before the rename, so that a crash cannot leave an empty
+    // file in place of the user's.
+    if (::fsync(::fileno(out)) != 0) return errno != 0 ? errno : EIO;
+#endif
+    return 0;
+}
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+bool IsTemporaryName(std::string_view name) {
+    // ".<name>.tmp-<16 hex digits>", with a name of at least one byte.
+    if (name.size() < 1 + 1 + TemporaryTag.size() + SuffixDigits || name.front() != '.') {
+        return false;
+    }
+    const std::string_view suffix = name.substr(name.size() - SuffixDigits);
+    for (const char c : suffix) {
+        if (!IsHexDigit(c)) return false;
+    }
+    return name.substr(name.size() - SuffixDigits - TemporaryTag.size(), TemporaryTag.size()) ==
+           TemporaryTag;
 }
 
 } // namespace
@@ -59,48 +180,54 @@ std::string ReplaceFileWith(const fs::path& target, std::string_view text) noexc
             fs::create_directories(folder, ec);
             if (ec) return "cannot make the folder: " + ec.message();
         }
-        // Exclusive creation: a name that exists, even as a link, is never
-        // written through. A second name is tried once, for the unlikely
-        // clash.
-        fs::path temporary;
-        std::FILE* out = nullptr;
+        const FileSizeSignalHold hold;
+        Temporary temporary;
+        // A second name is tried once, for the unlikely clash.
         int error = 0;
-        for (int attempt = 0; attempt < 2 && out == nullptr; ++attempt) {
-            temporary = folder / ("." + target.filename().string() + ".tmp-" + RandomSuffix());
-            errno = 0;
-            out = std::fopen(temporary.c_str(), "wbx");
-            error = errno;
+        for (int attempt = 0; attempt < 2 && temporary.file() == nullptr; ++attempt) {
+            error = temporary.create(folder / ("." + target.filename().string() +
+                                               std::string(TemporaryTag) + RandomSuffix()));
         }
-        if (out == nullptr) return Failure("cannot create a file in the folder", error);
-        errno = 0;
-        bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-        written = std::fflush(out) == 0 && written;
-#ifdef WEXEL_HAVE_POSIX
-        // On disk before the rename, so that a crash cannot leave an empty
-        // file in place of the user's.
-        written = ::fsync(::fileno(out)) == 0 && written;
-#endif
-        error = errno;
-        written = std::fclose(out) == 0 && written;
-        if (error == 0) error = errno;
-        if (written && fs::exists(before)) {
+        if (temporary.file() == nullptr)
+            return Failure("cannot create a file in the folder", error);
+        error = WriteOut(temporary.file(), text);
+        const int closeError = temporary.close();
+        if (error == 0) error = closeError;
+        if (error != 0) return Failure("cannot write the file", error);
+        if (fs::exists(before)) {
             // A file the user made private stays private.
-            fs::permissions(temporary, before.permissions(), fs::perm_options::replace, ec);
+            fs::permissions(temporary.path(), before.permissions(), fs::perm_options::replace, ec);
         }
-        std::string failure;
-        if (written) {
-            fs::rename(temporary, target, ec);
-            if (!ec) return {};
-            failure = "cannot replace the file: " + ec.message();
-        } else {
-            failure = Failure("cannot write the file", error != 0 ? error : EIO);
-        }
-        fs::remove(temporary, ec);
-        return failure;
+        fs::rename(temporary.path(), target, ec);
+        if (ec) return "cannot replace the file: " + ec.message();
+        temporary.keep();
+        return {};
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
         return "cannot write the file";
+    }
+}
+
+void RemoveStaleTemporaries(const fs::path& folder, std::chrono::seconds age) noexcept {
+    try {
+        if (folder.empty()) return;
+        std::error_code ec;
+        const auto now = fs::file_time_type::clock::now();
+        for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end;
+             entry.increment(ec)) {
+            if (!IsTemporaryName(entry->path().filename().string())) continue;
+            // The entry itself, never what a link points at: only a file
+            // this writer made is removed.
+            std::error_code statusError;
+            if (entry->symlink_status(statusError).type() != fs::file_type::regular) continue;
+            const auto written = entry->last_write_time(statusError);
+            if (statusError || now - written < age) continue;
+            std::error_code removeError;
+            fs::remove(entry->path(), removeError);
+        }
+    } catch (...) {
+        // Only memory can run out here; the files wait for the next start.
     }
 }
 

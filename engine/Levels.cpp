@@ -66,6 +66,7 @@ void Fun21Click(GameState& g, Window& w) {
 }
 
 void ReadLevelAtStartUp(GameState& g, Window& w, const SettingsFile& settings) {
+    settings.removeStaleTemporaries();
     const std::optional<int> stored = settings.readInteger(SettingsSection, SettingsKey);
     // A number outside the table would select no level and leave every
     // threshold at 0: a sixteen-ply search from the first move.

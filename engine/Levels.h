@@ -34,8 +34,9 @@ void Wexel1Click(GameState& g, Window& w);
 void Fun11Click(GameState& g, Window& w);
 void Fun21Click(GameState& g, Window& w);
 
-// Start-up: reads the level from the file (4 when missing, not an integer or
-// outside 4..9), writes it back at once and selects it.
+// Start-up: clears the settings folder of stale temporary files, reads the
+// level from the file (4 when missing, not an integer or outside 4..9),
+// writes it back at once and selects it.
 void ReadLevelAtStartUp(GameState& g, Window& w, const SettingsFile& settings);
 
 // New game: stores LevelNumber in the file.

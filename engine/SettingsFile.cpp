@@ -263,4 +263,8 @@ bool SettingsFile::writeInteger(std::string_view section, std::string_view key,
     }
 }
 
+void SettingsFile::removeStaleTemporaries() const noexcept {
+    RemoveStaleTemporaries(file_.parent_path());
+}
+
 } // namespace wexel

@@ -64,6 +64,11 @@ public:
     // MaxParsedSize), and then leaves it as it was.
     bool writeInteger(std::string_view section, std::string_view key, int value) const noexcept;
 
+    // Removes what writes killed in the middle left in the file's folder:
+    // the temporary files of every file written there, once they are a
+    // minute old. For start-up, before the first read.
+    void removeStaleTemporaries() const noexcept;
+
 private:
     std::filesystem::path file_;
 };

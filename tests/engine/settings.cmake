@@ -1,5 +1,6 @@
 # The settings file and the level it gives at start-up.
 add_executable(wexel_settings_tests
+  ${CMAKE_CURRENT_LIST_DIR}/AtomicFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartUpLevelTest.cpp
 )
