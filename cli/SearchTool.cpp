@@ -3,6 +3,7 @@
 // search decided. For checking the engine against other implementations and
 // for profiling it on chosen positions.
 //
+// Usage:       wexel-search [--help] < positions
 // Input line:  <board> <MoveNumber> <w> <hintcol> <hintrow> <s0> ... <s10>
 // Output line: <MoveSquare> <flips> <HintColumn> <HintRow> <hint candidate
 //              column> <hint candidate row> <final progress position>
@@ -14,17 +15,30 @@
 // (endgame grid) or Z (all zero). MoveNumber lies in -64..127, the schedule
 // values in 0..127, the hint pair in -99..99. Blank lines and lines starting
 // with '#' are skipped; fields are separated by blanks or tabs; a trailing
-// carriage return is ignored. The first bad line ends the run with a message
-// on standard error and exit status 2.
+// carriage return is ignored. A line other than a comment may hold at most
+// 1024 bytes before its line break; a longer one is a bad line. Each answer
+// is written out as soon as it is known.
+//
+// Exit status:
+//   0  every line answered (also after --help)
+//   2  a bad line (the first one ends the run, with a message naming it on
+//      standard error), or an unknown option (with the usage text)
+//   3  standard input cannot be read
+//   4  the answers cannot be written to standard output
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
+#include "cli/LineReader.h"
 #include "engine/ComputerTurn.h"
 #include "game/GameState.h"
 #include "game/SquareWeights.h"
@@ -35,6 +49,38 @@ namespace {
 
 constexpr int FieldCount = 5 + ScheduleSize;
 constexpr int HintLimit = 99;
+// The longest sensible line is some 130 bytes; this leaves room for any
+// spacing and leading zeros a person or a script might use.
+constexpr std::size_t MaxLineLength = 1024;
+// Input quoted in a message is cut to this many bytes.
+constexpr std::size_t MaxQuoted = 80;
+
+enum ExitStatus {
+    Answered = 0,
+    BadInput = 2,
+    CannotRead = 3,
+    CannotWrite = 4,
+};
+
+// Input in quotes for a message: at most MaxQuoted bytes of it, with bytes
+// that a terminal would take for control codes written as \xHH.
+std::string Quoted(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string quoted = "'";
+    for (const char c : text.substr(0, MaxQuoted)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
+            quoted += c;
+        } else {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 15];
+        }
+    }
+    quoted += '\'';
+    if (text.size() > MaxQuoted) quoted += "...";
+    return quoted;
+}
 
 struct Position {
     std::string Board;
@@ -90,7 +136,8 @@ std::optional<Position> ParseLine(std::string_view line, std::string& error) {
     }
     for (const char c : fields[0]) {
         if (c != '.' && c != 'C' && c != 'H') {
-            error = std::string("the board holds '") + c + "'; only '.', 'C' and 'H' are allowed";
+            error = "the board holds " + Quoted(std::string_view(&c, 1)) +
+                    "; only '.', 'C' and 'H' are allowed";
             return std::nullopt;
         }
     }
@@ -98,7 +145,7 @@ std::optional<Position> ParseLine(std::string_view line, std::string& error) {
     const auto number = [&](std::string_view text, int low, int high, const char* what) {
         const std::optional<int> v = ParseInteger(text, low, high);
         if (!v) {
-            error = std::string(what) + " '" + std::string(text) + "' is not an integer in " +
+            error = std::string(what) + " " + Quoted(text) + " is not an integer in " +
                     std::to_string(low) + ".." + std::to_string(high);
         }
         return v;
@@ -108,7 +155,7 @@ std::optional<Position> ParseLine(std::string_view line, std::string& error) {
     p.MoveNumber = *moveNumber;
     if (fields[2].size() != 1 ||
         (fields[2][0] != 'I' && fields[2][0] != 'E' && fields[2][0] != 'Z')) {
-        error = "weights '" + std::string(fields[2]) + "' are not I, E or Z";
+        error = "weights " + Quoted(fields[2]) + " are not I, E or Z";
         return std::nullopt;
     }
     p.Weights = fields[2][0];
@@ -204,31 +251,184 @@ std::string Answer(const Position& p) {
     return out;
 }
 
+// ------------------------------------------------------------ command line
+
+struct Settings {
+    bool help = false;
+};
+
+// One entry per option; the usage text is made from the table.
+struct Option {
+    const char* name;
+    // The name of the option's value in the usage text; none for a switch.
+    const char* value;
+    const char* text;
+    // Takes the value (empty for a switch); false when it is not good.
+    bool (*apply)(Settings&, std::string_view value);
+};
+
+constexpr Option Options[] = {
+    {"--help", nullptr, "print this text and exit",
+     [](Settings& s, std::string_view) {
+         s.help = true;
+         return true;
+     }},
+};
+
+std::string Usage() {
+    std::string text = "usage: wexel-search [options] < positions\n"
+                       "Answers each position of standard input, one a line, with the computer's\n"
+                       "search (the formats are in the README).\n"
+                       "options:\n";
+    for (const Option& o : Options) {
+        std::string name = std::string("  ") + o.name;
+        if (o.value != nullptr) name += std::string(" ") + o.value;
+        name.resize(std::max<std::size_t>(name.size() + 2, 20), ' ');
+        text += name + o.text + "\n";
+    }
+    text += "exit status: 0 every line answered, 2 a bad line or option, 3 the input\n"
+            "cannot be read, 4 the answers cannot be written\n";
+    return text;
+}
+
+// Reads the options into settings; says what is wrong when one is not good.
+bool ParseArguments(int argc, char** argv, Settings& settings, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const Option* option = nullptr;
+        for (const Option& o : Options) {
+            if (name == o.name) option = &o;
+        }
+        if (option == nullptr) {
+            error = (argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
+                    Quoted(argument);
+            return false;
+        }
+        std::string_view value;
+        if (option->value == nullptr) {
+            if (equals != std::string_view::npos) {
+                error = std::string(option->name) + " takes no value";
+                return false;
+            }
+        } else if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            error = std::string(option->name) + " needs " + option->value;
+            return false;
+        }
+        if (!option->apply(settings, value)) {
+            error = std::string(option->name) + " " + Quoted(value) + " is not " + option->value;
+            return false;
+        }
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------ output
+
+// Standard output, checked at every answer: one that cannot be written
+// ends the run, for answers that do not arrive are no answers.
+class Output {
+public:
+    // Writes text and passes it on at once; false when it could not.
+    bool write(std::string_view text) {
+        wrote_ = true;
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
+            error_ = errno != 0 ? errno : EIO;
+            return false;
+        }
+        return true;
+    }
+    // Closes standard output; false when that fails. A closed standard
+    // output that nothing was written to is no failure.
+    bool close() {
+        errno = 0;
+        if (std::fclose(stdout) == 0) return true;
+        if (errno == EBADF && !wrote_) return true;
+        error_ = errno != 0 ? errno : EIO;
+        return false;
+    }
+    int error() const { return error_; }
+
+private:
+    bool wrote_ = false;
+    int error_ = 0;
+};
+
+int CannotWriteAnswers(const Output& out) {
+    std::fprintf(stderr, "wexel-search: cannot write the answers: %s\n",
+                 std::strerror(out.error()));
+    return CannotWrite;
+}
+
+// After `lines` whole lines, the input failed.
+int CannotReadInput(const LineReader& in, long long lines, Output& out) {
+    const std::string after = lines > 0 ? " after line " + std::to_string(lines) : "";
+    std::fprintf(stderr, "wexel-search: cannot read the input%s: %s\n", after.c_str(),
+                 std::strerror(in.error()));
+    return out.close() ? CannotRead : CannotWriteAnswers(out);
+}
+
 int Run() {
+    // One byte more for the carriage return of a "\r\n" line break.
+    LineReader in(STDIN_FILENO, MaxLineLength + 1);
+    Output out;
     std::string line;
     long long number = 0;
-    while (std::getline(std::cin, line)) {
+    while (true) {
+        const LineReader::Status status = in.next(line);
+        if (status == LineReader::Status::End) break;
+        if (status == LineReader::Status::Failed) return CannotReadInput(in, number, out);
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A comment may be as long as it likes; it is passed over unread.
+        if (!line.empty() && line[0] == '#') {
+            if (status == LineReader::Status::TooLong &&
+                in.skipRest() == LineReader::Status::Failed) {
+                return CannotReadInput(in, number - 1, out);
+            }
+            continue;
+        }
+        if (status == LineReader::Status::Line && !line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (status == LineReader::Status::TooLong || line.size() > MaxLineLength) {
+            std::fprintf(stderr, "wexel-search: line %lld: longer than %zu bytes: %s\n", number,
+                         MaxLineLength, Quoted(line).c_str());
+            return out.close() ? BadInput : CannotWriteAnswers(out);
+        }
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        if (line[0] == '#') continue;
         std::string error;
         const std::optional<Position> p = ParseLine(line, error);
         if (!p) {
-            std::cout.flush();
-            std::cerr << "wexel-search: line " << number << ": " << error << '\n';
-            return 2;
+            std::fprintf(stderr, "wexel-search: line %lld: %s\n", number, error.c_str());
+            return out.close() ? BadInput : CannotWriteAnswers(out);
         }
-        std::cout << Answer(*p) << '\n';
+        if (!out.write(Answer(*p) + '\n')) return CannotWriteAnswers(out);
     }
-    std::cout.flush();
-    return 0;
+    return out.close() ? Answered : CannotWriteAnswers(out);
 }
 
 } // namespace
 } // namespace wexel
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    return wexel::Run();
+int main(int argc, char** argv) {
+    using namespace wexel;
+    Settings settings;
+    std::string error;
+    if (!ParseArguments(argc, argv, settings, error)) {
+        std::fprintf(stderr, "wexel-search: %s\n%s", error.c_str(), Usage().c_str());
+        return BadInput;
+    }
+    if (settings.help) {
+        Output out;
+        if (!out.write(Usage()) || !out.close()) return CannotWriteAnswers(out);
+        return Answered;
+    }
+    return Run();
 }

@@ -1,5 +1,6 @@
 # Runs wexel-search on good and bad input and checks what it answers.
-# Called by ctest with -DTOOL=<the tool> -DWORK=<a scratch folder>.
+# Called by ctest with -DTOOL=<the tool> -DWORK=<a scratch folder>, and
+# -DSANITIZED=ON in a sanitizer build, where a memory limit cannot be set.
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -38,6 +39,16 @@ function(run_tool name content)
   endif()
   set(tool_rc ${rc} PARENT_SCOPE)
   set(tool_lines "${lines}" PARENT_SCOPE)
+  set(tool_err "${err}" PARENT_SCOPE)
+endfunction()
+
+# Runs the tool through `sh -c script`, with the tool as $0 and `argument` as
+# $1; leaves exit code, output and error text in tool_rc, tool_out, tool_err.
+function(run_shell script argument)
+  execute_process(COMMAND sh -c "${script}" "${TOOL}" "${argument}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  set(tool_rc ${rc} PARENT_SCOPE)
+  set(tool_out "${out}" PARENT_SCOPE)
   set(tool_err "${err}" PARENT_SCOPE)
 endfunction()
 
@@ -97,7 +108,13 @@ endif()
 # --- bad lines: the lines before are answered, then exit 2 naming the line --
 
 set(good_line "${start} 0 I 0 0 ${amateur}")
+# Blanks up to the longest line there may be, and one byte more.
+string(LENGTH "${good_line}" good_length)
+math(EXPR pad "1024 - ${good_length}")
+string(REPEAT " " ${pad} blanks)
+set(longest_line "${good_line}${blanks}")
 set(bad_lines
+  "${longest_line} "
   "${head}CH......HC${tail}. 0 I 0 0 ${amateur}"
   "${head}CH......HC.......................... 0 I 0 0 ${amateur}"
   "${head}CX......HC${tail} 0 I 0 0 ${amateur}"
@@ -139,14 +156,113 @@ if(NOT tool_rc EQUAL 2 OR NOT count EQUAL 0 OR NOT tool_err MATCHES "line 1")
   fail("bad first line: exit ${tool_rc}, ${count} answers, error '${tool_err}'")
 endif()
 
-# Values at the ends of their ranges are fine.
+# Values at the ends of their ranges are fine, and so is a line of the
+# greatest length.
 run_tool(limits "${nothing} -64 Z -99 99 127 127 127 127 127 127 127 127 127 127 127
 ${nothing} 127 Z 99 -99 0 0 0 0 0 0 0 0 0 0 0
 ${nothing} +7 E +1 -1 ${zeros}
+${longest_line}\r
 ")
 list(LENGTH tool_lines count)
-if(NOT tool_rc EQUAL 0 OR NOT count EQUAL 3)
+if(NOT tool_rc EQUAL 0 OR NOT count EQUAL 4)
   fail("limits: exit ${tool_rc}, ${count} answers: ${tool_lines} ${tool_err}")
+endif()
+
+# --- what a message quotes ----------------------------------------------------
+
+# At most 80 bytes of a bad field, and bytes a terminal would obey escaped.
+string(REPEAT "1" 900 digits)
+string(REPEAT "1" 80 quoted_digits)
+string(ASCII 27 escape)
+set(quote_cases
+  "${start} ${digits} I 0 0 ${amateur}|^wexel-search: line 1: MoveNumber '${quoted_digits}'\\.\\.\\. is not"
+  "${head}CH......H${escape}${tail} 0 I 0 0 ${amateur}|the board holds '\\\\x1b'"
+)
+foreach(quote_case IN LISTS quote_cases)
+  string(REPLACE "|" ";" quote_case "${quote_case}")
+  list(GET quote_case 0 line)
+  list(GET quote_case 1 expected)
+  run_tool(quote "${line}\n")
+  string(LENGTH "${tool_err}" length)
+  if(NOT tool_rc EQUAL 2 OR NOT tool_err MATCHES "${expected}" OR length GREATER 200)
+    fail("quoting: exit ${tool_rc}, error '${tool_err}'")
+  endif()
+endforeach()
+
+# --- input that cannot be read, answers that cannot be written --------------
+
+# script @ exit status @ error
+set(io_cases
+  "exec \"$0\" < \"${WORK}\"@3@^wexel-search: cannot read the input: "
+  "exec \"$0\" <&-@3@^wexel-search: cannot read the input: "
+  "printf '%s\\n' \"$1\" | exec \"$0\" > /dev/full@4@^wexel-search: cannot write the answers: "
+  "printf '%s\\n' \"$1\" | exec \"$0\" >&-@4@^wexel-search: cannot write the answers: "
+)
+foreach(io_case IN LISTS io_cases)
+  string(REPLACE "@" ";" io_case "${io_case}")
+  list(GET io_case 0 script)
+  list(GET io_case 1 expected_rc)
+  list(GET io_case 2 expected_err)
+  run_shell("${script}" "${good_line}")
+  if(NOT tool_rc EQUAL expected_rc OR NOT tool_err MATCHES "${expected_err}")
+    fail("'${script}': exit ${tool_rc}, error '${tool_err}'")
+  endif()
+endforeach()
+
+# Many answers to a full disk: the first lost one ends the run.
+string(REPEAT "${good_line}\n" 2000 many_lines)
+file(WRITE ${WORK}/many.in "${many_lines}")
+run_shell("exec \"$0\" < \"$1\" > /dev/full" "${WORK}/many.in")
+if(NOT tool_rc EQUAL 4 OR NOT tool_err MATCHES "cannot write the answers")
+  fail("2000 lines to /dev/full: exit ${tool_rc}, error '${tool_err}'")
+endif()
+
+# A lost answer is reported when the input cannot be read either.
+run_shell("exec \"$0\" < \"${WORK}\" >&-" "")
+if(NOT tool_rc EQUAL 3)
+  fail("unreadable input, closed output: exit ${tool_rc}, error '${tool_err}'")
+endif()
+
+# --- a line of 100 MB, in little memory ---------------------------------------
+
+# Far less memory than the line takes; the sanitizers need more address
+# space than any such limit leaves.
+if(SANITIZED)
+  set(limit ":")
+else()
+  set(limit "ulimit -v 100000")
+endif()
+set(huge "yes a | tr '\\n' ' ' | head -c 100000000")
+run_shell("${huge} | (${limit}; exec \"$0\")" "")
+string(LENGTH "${tool_err}" length)
+if(NOT tool_rc EQUAL 2 OR NOT tool_err MATCHES "^wexel-search: line 1: longer than 1024 bytes: 'a a "
+   OR length GREATER 200)
+  string(SUBSTRING "${tool_err}" 0 300 shown)
+  fail("a line of 100 MB: exit ${tool_rc}, ${length} bytes of error '${shown}'")
+endif()
+# A comment of the same length is passed over, and the lines around it are
+# answered.
+run_shell("{ echo \"$1\"; printf '#'; ${huge}; echo; echo \"$1\"; } | (${limit}; exec \"$0\")"
+  "${good_line}")
+string(REGEX MATCHALL "\n" breaks "${tool_out}")
+list(LENGTH breaks count)
+if(NOT tool_rc EQUAL 0 OR NOT count EQUAL 2)
+  fail("a comment of 100 MB: exit ${tool_rc}, ${count} answers, error '${tool_err}'")
+endif()
+
+# --- the command line ---------------------------------------------------------
+
+foreach(arguments "--bogus" "-x" "extra" "--help=1" "--help;extra")
+  execute_process(COMMAND ${TOOL} ${arguments} INPUT_FILE ${WORK}/good.in
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^wexel-search: .*\nusage: wexel-search")
+    fail("arguments '${arguments}': exit ${rc}, output '${out}', error '${err}'")
+  endif()
+endforeach()
+execute_process(COMMAND ${TOOL} --help INPUT_FILE ${WORK}/good.in
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: wexel-search" OR NOT err STREQUAL "")
+  fail("--help: exit ${rc}, output '${out}', error '${err}'")
 endif()
 
 if(failures GREATER 0)
