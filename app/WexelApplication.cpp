@@ -2,9 +2,30 @@
 
 #include <QMessageBox>
 
+#include <csignal>
+
+#include "app/DisplayWatch.h"
+
 namespace wexel {
 
-WexelApplication::WexelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// Runs before the application object opens the display.
+int& PrepareProcess(int& argc) {
+    // Past a file-size limit a write fails with EFBIG, and the signal that
+    // comes with it would end the game, whoever writes: the game's own
+    // files, or Qt's and the font library's caches. Ignored, the game goes
+    // on and each writer sees a failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    BeginDisplayWatch();
+    return argc;
+}
+
+} // namespace
+
+WexelApplication::WexelApplication(int& argc, char** argv)
+    : QApplication(PrepareProcess(argc), argv) {
+    EndDisplayWatch();
     setApplicationName(QStringLiteral("Wexel"));
     setApplicationVersion(QStringLiteral("5.5"));
     setDesktopFileName(QStringLiteral("wexel"));
