@@ -1,6 +1,8 @@
 #include "tests/support/XSession.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcessEnvironment>
@@ -30,8 +32,15 @@ QString Xdotool(const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-XSession::XSession(const QString& program) {
+XSession::XSession(const QString& program, const XSessionSetup& setup) {
     if (!home_.isValid()) XFail("no temporary folder");
+    if (!setup.settings.isEmpty()) {
+        QDir().mkpath(QFileInfo(settingsPath()).path());
+        QFile file(settingsPath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(setup.settings) != setup.settings.size())
+            XFail("cannot write the settings file");
+    }
+    if (setup.inChild) game_.setChildProcessModifier(setup.inChild);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
@@ -44,7 +53,8 @@ XSession::XSession(const QString& program) {
     if (!game_.waitForStarted(10000)) XFail("wexel did not start");
 
     id_ = WaitFor<QString>("the window", 60, [&]() -> std::optional<QString> {
-        if (!running()) XFail("wexel ended before its window opened");
+        // The state is only brought up to date by waiting on the process.
+        if (game_.waitForFinished(0) || !running()) XFail("wexel ended before its window opened");
         const QStringList found = windowsNamed(QStringLiteral("^Wexel 5\\.5$"));
         if (found.isEmpty()) return std::nullopt;
         return found.first();

@@ -34,10 +34,18 @@ QString Xdotool(const QStringList& args);
 template <typename T>
 T WaitFor(const char* what, int seconds, const std::function<std::optional<T>()>& probe);
 
+// What a session prepares before the program starts.
+struct XSessionSetup {
+    // The settings file as the program finds it; none when empty.
+    QByteArray settings;
+    // Runs in the program's own process just before it starts.
+    std::function<void()> inChild;
+};
+
 class XSession {
 public:
     // Starts the program and waits for its main window.
-    explicit XSession(const QString& program);
+    explicit XSession(const QString& program, const XSessionSetup& setup = {});
     // Ends the program if it still runs.
     ~XSession();
     XSession(const XSession&) = delete;
