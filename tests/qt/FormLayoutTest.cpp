@@ -12,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QWindow>
 
+#include <cstdlib>
+
 #include "tests/qt/FormFixture.h"
 #include "ui/qt/PictureButton.h"
 
@@ -45,11 +47,25 @@ TEST_F(FormLayout, ClientAreaIsFixedBelowTheMenuBar) {
         << "the window colour around the board";
 }
 
+// Centred in each direction in which the window fits on the screen (at a
+// scale factor of 2 the screen is less high than the window), else at the
+// screen's edge.
 TEST_F(FormLayout, OpensCentredOnThePrimaryScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
     const QPoint offset = form->geometry().center() - screen.center();
-    EXPECT_LE(offset.manhattanLength(), 2)
-        << "window centre off the screen centre by " << offset.x() << ", " << offset.y();
+    if (frame.width() <= screen.width()) {
+        EXPECT_LE(std::abs(offset.x()), 2)
+            << "window centre off the screen centre by " << offset.x();
+    } else {
+        EXPECT_EQ(frame.left(), screen.left());
+    }
+    if (frame.height() <= screen.height()) {
+        EXPECT_LE(std::abs(offset.y()), 2)
+            << "window centre off the screen centre by " << offset.y();
+    } else {
+        EXPECT_EQ(frame.top(), screen.top());
+    }
 }
 
 struct LabelCase {

@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "resources/Pictures.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/PictureButton.h"
+#include "ui/qt/WindowPlacement.h"
 
 namespace wexel {
 
@@ -340,8 +340,20 @@ void TForm1::centreOnPrimaryScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     adjustSize();
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    // The outer size, frame included, once the window manager has framed
+    // the window; before that, the window's own.
+    const QRect outer = frameGeometry();
+    const QPoint corner = PlacedOn(available, outer.size());
+    if (outer.width() <= available.width() && outer.height() <= available.height()) {
+        // Placing the inside, the window stays centred however wide a frame
+        // is added around it later.
+        setGeometry(QRect(corner + (geometry().topLeft() - outer.topLeft()), size()));
+    } else {
+        // move() places the frame's own corner: the title bar stays on the
+        // screen.
+        move(corner);
+    }
 }
 
 void TForm1::setText(Control label, std::string_view text) {

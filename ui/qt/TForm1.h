@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "engine/SettingsFile.h"
-#include "ui/GameController.h"
 #include "seam/Window.h"
+#include "ui/GameController.h"
 
 class QAction;
 class QDialog;
@@ -25,7 +25,8 @@ class TForm1 : public QMainWindow, public Window {
     Q_OBJECT
 public:
     // Builds the controls, then the initial game, and centres the window on
-    // the primary screen; the caller shows it.
+    // the primary screen (see WindowPlacement.h for a screen too small for
+    // it); the caller shows it.
     explicit TForm1(SettingsFile settings, QWidget* parent = nullptr);
     ~TForm1() override;
 

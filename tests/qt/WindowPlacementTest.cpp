@@ -1,0 +1,64 @@
+// Where the main window opens: the placement rule on screens of every
+// shape, and the real window on a screen of 320 x 240, smaller than it.
+#include "ui/qt/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "tests/qt/FormFixture.h"
+
+// Points in failure messages as coordinates.
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
+namespace wexel::test {
+namespace {
+
+struct PlacementCase {
+    const char* name;
+    QRect available;
+    QSize frame;
+    QPoint expected;
+};
+
+class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PlacementTest, CentresWhereTheWindowFitsAndStartsAtTheEdgeWhereNot) {
+    EXPECT_EQ(PlacedOn(GetParam().available, GetParam().frame), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlacementTest,
+    ::testing::Values(PlacementCase{"Large", {0, 0, 1024, 768}, {396, 485}, {314, 141}},
+                      PlacementCase{
+                          "PanelOnTopAndLeft", {60, 30, 964, 738}, {396, 485}, {344, 156}},
+                      PlacementCase{"ExactFit", {0, 0, 396, 485}, {396, 485}, {0, 0}},
+                      PlacementCase{"Small", {0, 0, 320, 240}, {396, 485}, {0, 0}},
+                      PlacementCase{"SmallWithPanel", {0, 24, 320, 216}, {396, 485}, {0, 24}},
+                      PlacementCase{"TooLowOnly", {0, 0, 800, 300}, {396, 485}, {202, 0}},
+                      PlacementCase{"TooNarrowOnly", {0, 0, 300, 800}, {396, 485}, {0, 157}},
+                      // A window grown beyond its first size.
+                      PlacementCase{"GrownWindow", {0, 0, 1024, 768}, {900, 800}, {62, 0}},
+                      // The second of two screens side by side.
+                      PlacementCase{"SecondScreen", {1920, 0, 320, 240}, {396, 485}, {1920, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SmallScreen : public FormTest {};
+
+TEST_F(SmallScreen, TheWindowOpensAtTheTopLeftWithItsMenuAndControlsOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(320, 240)) << "the test needs its small screen";
+    EXPECT_EQ(form->frameGeometry().topLeft(), screen.topLeft());
+    const QPoint menu = form->menuBar()->mapToGlobal(QPoint(0, 0));
+    EXPECT_TRUE(screen.contains(menu)) << menu.x() << ", " << menu.y();
+    EXPECT_TRUE(screen.contains(client()->mapToGlobal(QPoint(0, 0))));
+}
+
+} // namespace
+} // namespace wexel::test
