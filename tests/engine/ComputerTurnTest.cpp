@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -186,6 +188,101 @@ TEST_F(ComputerTurn, OpeningTurnsCloseTheStartOptions) {
     w.setEnabled(Control::Invertdiscs1, true);
     ComputerMove(*g, w);
     EXPECT_FALSE(w.enabled(Control::Invertdiscs1));
+}
+
+// The search shows its first progress, 0, once its preparation is done: what
+// the game holds at that moment is what the search works with.
+class SearchStartWindow : public test::RecordingWindow {
+public:
+    explicit SearchStartWindow(const GameState& g) : g_(g) {}
+    void setProgress(int position) override {
+        if (!searchStarted) {
+            searchStarted = true;
+            phase = g_.SearchPhase;
+            std::copy(std::begin(g_.SquareWeights), std::end(g_.SquareWeights), weights);
+        }
+        RecordingWindow::setProgress(position);
+    }
+    bool searchStarted = false;
+    int phase = 0;
+    std::int32_t weights[BoardSize] = {};
+
+private:
+    const GameState& g_;
+};
+
+enum class Grid { Opening, Endgame, Zero };
+
+// The weight of playing square s in each grid, from its distance to the
+// nearest edge in either direction.
+int GridWeight(Grid grid, int s) {
+    const int dx = std::min(s / 10 - 1, 8 - s / 10);
+    const int dy = std::min(s % 10 - 1, 8 - s % 10);
+    const bool corner = dx == 0 && dy == 0;
+    switch (grid) {
+    case Grid::Opening:
+        return corner ? 30 : dx + dy == 1 ? -1 : dx == 1 && dy == 1 ? -10 : 0;
+    case Grid::Endgame:
+        return corner ? 10 : 0;
+    case Grid::Zero:
+        return 0;
+    }
+    return 0;
+}
+
+const char* GridName(Grid grid) {
+    return grid == Grid::Opening ? "opening" : grid == Grid::Endgame ? "endgame" : "zero";
+}
+
+TEST_F(ComputerTurn, SearchSeesThePhaseAndTheWeightsOfItsMoveNumber) {
+    // The weights a turn may find: the opening grid, the endgame grid of an
+    // earlier turn from move 40 on, or all 0 where an earlier turn was past
+    // its level's PositionalUntil.
+    struct Case {
+        int moveNumber;
+        Grid before;
+        int phase;
+        Grid seen;
+    } cases[] = {
+        {39, Grid::Opening, 2, Grid::Opening}, {39, Grid::Endgame, 2, Grid::Endgame},
+        {39, Grid::Zero, 2, Grid::Zero},       {40, Grid::Opening, 3, Grid::Endgame},
+        {40, Grid::Endgame, 3, Grid::Endgame}, {40, Grid::Zero, 3, Grid::Endgame},
+        {41, Grid::Opening, 3, Grid::Endgame}, {41, Grid::Endgame, 3, Grid::Endgame},
+        {41, Grid::Zero, 3, Grid::Endgame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "move " << c.moveNumber << ", " << GridName(c.before));
+        g = test::StartGame();
+        SearchStartWindow window(*g);
+        Fun11Click(*g, window);
+        // PositionalUntil above every move number here: the search itself
+        // zeroes nothing.
+        g->LevelSchedule[8] = 60;
+        position(". . C C C H . ."
+                 ". H C C H H . ."
+                 "H H H C H C C ."
+                 "H C H H C C H H"
+                 "H C C H H C H ."
+                 ". C H C H H . ."
+                 ". . H C H . . ."
+                 ". . . C . . . .",
+                 c.moveNumber);
+        for (int s = 11; s <= 88; ++s) {
+            if (IsPlayingSquare(s)) g->SquareWeights[s] = GridWeight(c.before, s);
+        }
+        g->SearchPhase = 0;
+        ComputerMove(*g, window);
+        ASSERT_TRUE(window.searchStarted);
+        EXPECT_EQ(window.phase, c.phase);
+        std::vector<int> seen, expected;
+        for (int s = 11; s <= 88; ++s) {
+            if (!IsPlayingSquare(s)) continue;
+            seen.push_back(window.weights[s]);
+            expected.push_back(GridWeight(c.seen, s));
+        }
+        EXPECT_EQ(seen, expected) << "weights in square order 11, 12, ..., 88";
+        EXPECT_EQ(g->MoveNumber, c.moveNumber + 1) << "the computer has a move here";
+    }
 }
 
 // Whole games between a seeded random human and the computer, checked move
