@@ -9,6 +9,7 @@
 #include "engine/Levels.h"
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
+#include "support/PlainRules.h"
 #include "support/RecordingWindow.h"
 #include "ui/Commands.h"
 
@@ -285,40 +286,73 @@ TEST_F(ComputerTurn, SearchSeesThePhaseAndTheWeightsOfItsMoveNumber) {
     }
 }
 
-// Whole games between a seeded random human and the computer, checked move
-// by move as the turn flow leaves them.
-TEST(WholeGames, PlayToTheEndWithCountsAndTurnMarksConsistent) {
+// Whole games between a seeded random human and the computer, move by move
+// beside a board kept by the plain rules: the human's moves and passes are
+// chosen there, and every disc of both sides' moves must land as those rules
+// say.
+TEST(WholeGames, PlayToTheEndAsThePlainRulesSay) {
+    const auto playingSquares = [](const std::int32_t* board) {
+        std::vector<int> codes;
+        for (int s = 11; s <= 88; ++s) {
+            if (IsPlayingSquare(s)) codes.push_back(board[s]);
+        }
+        return codes;
+    };
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
         auto g = test::StartGame();
         test::RecordingWindow w;
         Fun11Click(*g, w);
         std::mt19937 random(seed);
+        std::int32_t plain[BoardSize];
+        std::copy(std::begin(g->Board), std::end(g->Board), plain);
         int turns = 0;
         while (w.textOf(Control::lblover).empty()) {
             ASSERT_LT(++turns, 200) << "the game does not end";
-            if (g->HumanPassFlag == 1) {
+            const std::vector<int> legal = test::PlainMoves(plain, HumanCode);
+            if (legal.empty()) {
                 passmove(*g, w);
             } else {
-                const std::vector<int> legal = test::LegalSquares(*g, HumanCode);
-                ASSERT_FALSE(legal.empty()) << "no move, yet no PASS either";
                 const int s = legal[random() % legal.size()];
+                const int before = g->MoveNumber;
                 mouseclick(*g, w, CellLeft(s / 10) + 20, CellTop(s % 10) + 20);
-                ASSERT_EQ(g->HumanMoveDone, 1);
+                ASSERT_EQ(g->HumanMoveDone, 1) << s;
+                test::PlainPlay(plain, s, HumanCode);
+                ASSERT_EQ(playingSquares(g->GameRecord[before + 1].Board), playingSquares(plain))
+                    << "the human's move on " << s;
             }
-            const int discs = test::CountCode(*g, ComputerCode) + test::CountCode(*g, HumanCode);
-            ASSERT_EQ(g->ComputerDiscs, test::CountCode(*g, ComputerCode));
-            ASSERT_EQ(g->HumanDiscs, test::CountCode(*g, HumanCode));
-            ASSERT_EQ(g->MoveNumber, discs - 4);
+            // The computer's reply: one new disc, or none when it has no move.
+            std::vector<int> placed;
+            for (int s = 11; s <= 88; ++s) {
+                if (IsPlayingSquare(s) && plain[s] == Empty && g->Board[s] != Empty) {
+                    placed.push_back(s);
+                }
+            }
+            ASSERT_LE(placed.size(), 1u);
+            if (placed.empty()) {
+                ASSERT_FALSE(test::PlainHasMove(plain, ComputerCode)) << "the computer passed";
+            } else {
+                ASSERT_GT(test::PlainPlay(plain, placed[0], ComputerCode), 0)
+                    << "the computer played " << placed[0];
+            }
+            ASSERT_EQ(playingSquares(g->Board), playingSquares(plain)) << test::BoardPicture(*g);
+            const int computer = static_cast<int>(
+                std::count(std::begin(plain), std::end(plain), std::int32_t{ComputerCode}));
+            const int human = static_cast<int>(
+                std::count(std::begin(plain), std::end(plain), std::int32_t{HumanCode}));
+            ASSERT_EQ(g->ComputerDiscs, computer);
+            ASSERT_EQ(g->HumanDiscs, human);
+            ASSERT_EQ(g->MoveNumber, computer + human - 4);
             ASSERT_EQ(g->RecordLength, g->MoveNumber);
             if (w.textOf(Control::lblover).empty()) {
-                UpdateHumanPassFlag(*g);
-                ASSERT_EQ(HumanToMoveAt(*g, g->MoveNumber), g->HumanPassFlag == 1 ? 0 : 1);
-                ASSERT_EQ(w.visible(Control::btnpass), g->HumanPassFlag == 1);
+                const bool humanCanMove = test::PlainHasMove(plain, HumanCode);
+                ASSERT_EQ(HumanToMoveAt(*g, g->MoveNumber), humanCanMove ? 1 : 0);
+                ASSERT_EQ(w.visible(Control::btnpass), !humanCanMove);
             }
         }
-        // At the end neither side has a move, or the board is decided.
-        UpdateHumanPassFlag(*g);
-        EXPECT_EQ(g->HumanPassFlag, 1) << seed;
+        // The game ends only where neither side has a move.
+        EXPECT_FALSE(test::PlainHasMove(plain, HumanCode));
+        EXPECT_FALSE(test::PlainHasMove(plain, ComputerCode));
     }
 }
 
