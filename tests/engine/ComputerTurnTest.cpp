@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/Levels.h"
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
+#include "support/PlainRules.h"
 #include "support/RecordingWindow.h"
 #include "ui/Commands.h"
 
@@ -188,40 +191,168 @@ TEST_F(ComputerTurn, OpeningTurnsCloseTheStartOptions) {
     EXPECT_FALSE(w.enabled(Control::Invertdiscs1));
 }
 
-// Whole games between a seeded random human and the computer, checked move
-// by move as the turn flow leaves them.
-TEST(WholeGames, PlayToTheEndWithCountsAndTurnMarksConsistent) {
+// The search shows its first progress, 0, once its preparation is done: what
+// the game holds at that moment is what the search works with.
+class SearchStartWindow : public test::RecordingWindow {
+public:
+    explicit SearchStartWindow(const GameState& g) : g_(g) {}
+    void setProgress(int position) override {
+        if (!searchStarted) {
+            searchStarted = true;
+            phase = g_.SearchPhase;
+            std::copy(std::begin(g_.SquareWeights), std::end(g_.SquareWeights), weights);
+        }
+        RecordingWindow::setProgress(position);
+    }
+    bool searchStarted = false;
+    int phase = 0;
+    std::int32_t weights[BoardSize] = {};
+
+private:
+    const GameState& g_;
+};
+
+enum class Grid { Opening, Endgame, Zero };
+
+// The weight of playing square s in each grid, from its distance to the
+// nearest edge in either direction.
+int GridWeight(Grid grid, int s) {
+    const int dx = std::min(s / 10 - 1, 8 - s / 10);
+    const int dy = std::min(s % 10 - 1, 8 - s % 10);
+    const bool corner = dx == 0 && dy == 0;
+    switch (grid) {
+    case Grid::Opening:
+        return corner ? 30 : dx + dy == 1 ? -1 : dx == 1 && dy == 1 ? -10 : 0;
+    case Grid::Endgame:
+        return corner ? 10 : 0;
+    case Grid::Zero:
+        return 0;
+    }
+    return 0;
+}
+
+const char* GridName(Grid grid) {
+    return grid == Grid::Opening ? "opening" : grid == Grid::Endgame ? "endgame" : "zero";
+}
+
+TEST_F(ComputerTurn, SearchSeesThePhaseAndTheWeightsOfItsMoveNumber) {
+    // The weights a turn may find: the opening grid, the endgame grid of an
+    // earlier turn from move 40 on, or all 0 where an earlier turn was past
+    // its level's PositionalUntil.
+    struct Case {
+        int moveNumber;
+        Grid before;
+        int phase;
+        Grid seen;
+    } cases[] = {
+        {39, Grid::Opening, 2, Grid::Opening}, {39, Grid::Endgame, 2, Grid::Endgame},
+        {39, Grid::Zero, 2, Grid::Zero},       {40, Grid::Opening, 3, Grid::Endgame},
+        {40, Grid::Endgame, 3, Grid::Endgame}, {40, Grid::Zero, 3, Grid::Endgame},
+        {41, Grid::Opening, 3, Grid::Endgame}, {41, Grid::Endgame, 3, Grid::Endgame},
+        {41, Grid::Zero, 3, Grid::Endgame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "move " << c.moveNumber << ", " << GridName(c.before));
+        g = test::StartGame();
+        SearchStartWindow window(*g);
+        Fun11Click(*g, window);
+        // PositionalUntil above every move number here: the search itself
+        // zeroes nothing.
+        g->LevelSchedule[8] = 60;
+        position(". . C C C H . ."
+                 ". H C C H H . ."
+                 "H H H C H C C ."
+                 "H C H H C C H H"
+                 "H C C H H C H ."
+                 ". C H C H H . ."
+                 ". . H C H . . ."
+                 ". . . C . . . .",
+                 c.moveNumber);
+        for (int s = 11; s <= 88; ++s) {
+            if (IsPlayingSquare(s)) g->SquareWeights[s] = GridWeight(c.before, s);
+        }
+        g->SearchPhase = 0;
+        ComputerMove(*g, window);
+        ASSERT_TRUE(window.searchStarted);
+        EXPECT_EQ(window.phase, c.phase);
+        std::vector<int> seen, expected;
+        for (int s = 11; s <= 88; ++s) {
+            if (!IsPlayingSquare(s)) continue;
+            seen.push_back(window.weights[s]);
+            expected.push_back(GridWeight(c.seen, s));
+        }
+        EXPECT_EQ(seen, expected) << "weights in square order 11, 12, ..., 88";
+        EXPECT_EQ(g->MoveNumber, c.moveNumber + 1) << "the computer has a move here";
+    }
+}
+
+// Whole games between a seeded random human and the computer, move by move
+// beside a board kept by the plain rules: the human's moves and passes are
+// chosen there, and every disc of both sides' moves must land as those rules
+// say.
+TEST(WholeGames, PlayToTheEndAsThePlainRulesSay) {
+    const auto playingSquares = [](const std::int32_t* board) {
+        std::vector<int> codes;
+        for (int s = 11; s <= 88; ++s) {
+            if (IsPlayingSquare(s)) codes.push_back(board[s]);
+        }
+        return codes;
+    };
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
         auto g = test::StartGame();
         test::RecordingWindow w;
         Fun11Click(*g, w);
         std::mt19937 random(seed);
+        std::int32_t plain[BoardSize];
+        std::copy(std::begin(g->Board), std::end(g->Board), plain);
         int turns = 0;
         while (w.textOf(Control::lblover).empty()) {
             ASSERT_LT(++turns, 200) << "the game does not end";
-            if (g->HumanPassFlag == 1) {
+            const std::vector<int> legal = test::PlainMoves(plain, HumanCode);
+            if (legal.empty()) {
                 passmove(*g, w);
             } else {
-                const std::vector<int> legal = test::LegalSquares(*g, HumanCode);
-                ASSERT_FALSE(legal.empty()) << "no move, yet no PASS either";
                 const int s = legal[random() % legal.size()];
+                const int before = g->MoveNumber;
                 mouseclick(*g, w, CellLeft(s / 10) + 20, CellTop(s % 10) + 20);
-                ASSERT_EQ(g->HumanMoveDone, 1);
+                ASSERT_EQ(g->HumanMoveDone, 1) << s;
+                test::PlainPlay(plain, s, HumanCode);
+                ASSERT_EQ(playingSquares(g->GameRecord[before + 1].Board), playingSquares(plain))
+                    << "the human's move on " << s;
             }
-            const int discs = test::CountCode(*g, ComputerCode) + test::CountCode(*g, HumanCode);
-            ASSERT_EQ(g->ComputerDiscs, test::CountCode(*g, ComputerCode));
-            ASSERT_EQ(g->HumanDiscs, test::CountCode(*g, HumanCode));
-            ASSERT_EQ(g->MoveNumber, discs - 4);
+            // The computer's reply: one new disc, or none when it has no move.
+            std::vector<int> placed;
+            for (int s = 11; s <= 88; ++s) {
+                if (IsPlayingSquare(s) && plain[s] == Empty && g->Board[s] != Empty) {
+                    placed.push_back(s);
+                }
+            }
+            ASSERT_LE(placed.size(), 1u);
+            if (placed.empty()) {
+                ASSERT_FALSE(test::PlainHasMove(plain, ComputerCode)) << "the computer passed";
+            } else {
+                ASSERT_GT(test::PlainPlay(plain, placed[0], ComputerCode), 0)
+                    << "the computer played " << placed[0];
+            }
+            ASSERT_EQ(playingSquares(g->Board), playingSquares(plain)) << test::BoardPicture(*g);
+            const int computer = static_cast<int>(
+                std::count(std::begin(plain), std::end(plain), std::int32_t{ComputerCode}));
+            const int human = static_cast<int>(
+                std::count(std::begin(plain), std::end(plain), std::int32_t{HumanCode}));
+            ASSERT_EQ(g->ComputerDiscs, computer);
+            ASSERT_EQ(g->HumanDiscs, human);
+            ASSERT_EQ(g->MoveNumber, computer + human - 4);
             ASSERT_EQ(g->RecordLength, g->MoveNumber);
             if (w.textOf(Control::lblover).empty()) {
-                UpdateHumanPassFlag(*g);
-                ASSERT_EQ(HumanToMoveAt(*g, g->MoveNumber), g->HumanPassFlag == 1 ? 0 : 1);
-                ASSERT_EQ(w.visible(Control::btnpass), g->HumanPassFlag == 1);
+                const bool humanCanMove = test::PlainHasMove(plain, HumanCode);
+                ASSERT_EQ(HumanToMoveAt(*g, g->MoveNumber), humanCanMove ? 1 : 0);
+                ASSERT_EQ(w.visible(Control::btnpass), !humanCanMove);
             }
         }
-        // At the end neither side has a move, or the board is decided.
-        UpdateHumanPassFlag(*g);
-        EXPECT_EQ(g->HumanPassFlag, 1) << seed;
+        // The game ends only where neither side has a move.
+        EXPECT_FALSE(test::PlainHasMove(plain, HumanCode));
+        EXPECT_FALSE(test::PlainHasMove(plain, ComputerCode));
     }
 }
 

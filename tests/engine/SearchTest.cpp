@@ -9,11 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
 #include "engine/Search.h"
-#include "game/SquareWeights.h"
 #include "game/Rules.h"
+#include "game/SquareWeights.h"
 #include "support/BoardFixture.h"
+#include "support/PlainRules.h"
 #include "support/RecordingWindow.h"
 
 namespace wexel {
@@ -159,45 +161,32 @@ TEST(SearchHint, HintIsALegalReplyToTheChosenMove) {
         test::RecordingWindow w;
         // The human plays the first legal square in column order.
         while (g->ComputerDiscs + g->HumanDiscs < 64 && checked < 200) {
-            int reply = 0;
-            for (int s = 11; s <= 88 && reply == 0; ++s) {
-                if (!IsPlayingSquare(s) || g->Board[s] != Empty) continue;
-                g->CurrentSquare = s;
-                CollectFlipsHuman(*g);
-                if (g->FlipCount > 1) reply = s;
-            }
+            const std::vector<int> moves = test::PlainMoves(g->Board, HumanCode);
+            const int reply = moves.empty() ? 0 : moves[0];
             if (reply != 0) {
                 g->ClickColumn = reply / 10;
                 g->ClickRow = reply % 10;
                 HumanToMoveAt(*g, g->MoveNumber) = 1;
                 PlayHumanMove(*g, w);
+                ASSERT_EQ(g->HumanMoveDone, 1) << reply;
             }
-            g->SearchPhase = g->MoveNumber < 40 ? 2 : 3;
-            ApplyEndgameWeights(*g);
             g->HintColumn = 9;
             g->HintRow = 9;
             g->Search.HintCandidateColumn = 0;
             g->Search.HintCandidateRow = 0;
-            FindComputerMove(*g, w);
+            SearchComputerMove(*g, w);
             if (g->MoveSquare == 0) {
                 if (reply == 0) break;
                 continue;
             }
             // Play the chosen move and list the human's replies.
-            g->Board[g->MoveSquare] = ComputerCode;
-            for (int i = 1; i <= g->Search.ChosenFlips; ++i) {
-                g->Board[g->Search.ChosenFlipped[i]] = ComputerCode;
-            }
-            g->ComputerDiscs += g->Search.ChosenFlips + 1;
-            g->HumanDiscs -= g->Search.ChosenFlips;
+            const int flips = test::PlainPlay(g->Board, g->MoveSquare, ComputerCode);
+            ASSERT_GT(flips, 0) << "the chosen move " << g->MoveSquare << " is not legal";
+            ASSERT_EQ(g->Search.ChosenFlips, flips);
+            g->ComputerDiscs += flips + 1;
+            g->HumanDiscs -= flips;
             g->MoveNumber += 1;
-            std::vector<int> replies;
-            for (int s = 11; s <= 88; ++s) {
-                if (!IsPlayingSquare(s) || g->Board[s] != Empty) continue;
-                g->CurrentSquare = s;
-                CollectFlipsHuman(*g);
-                if (g->FlipCount > 1) replies.push_back(s);
-            }
+            const std::vector<int> replies = test::PlainMoves(g->Board, HumanCode);
             if (replies.empty()) {
                 EXPECT_EQ(g->HintColumn, 1);
                 EXPECT_EQ(g->HintRow, -1);
@@ -240,12 +229,8 @@ TEST(SearchHint, ExpectedReplyEvenWhenEveryReplyNetsMinus200OrLess) {
     EXPECT_EQ(g->HintColumn, 7);
     EXPECT_EQ(g->HintRow, 6);
     // 76 is a legal reply once 28 is played.
-    g->Board[28] = ComputerCode;
-    for (int i = 1; i <= g->Search.ChosenFlips; ++i)
-        g->Board[g->Search.ChosenFlipped[i]] = ComputerCode;
-    g->CurrentSquare = 76;
-    CollectFlipsHuman(*g);
-    EXPECT_GT(g->FlipCount, 1);
+    ASSERT_GT(test::PlainPlay(g->Board, 28, ComputerCode), 0);
+    EXPECT_TRUE(test::PlainLegal(g->Board, 76, HumanCode));
 }
 
 TEST(SearchProgress, NoLegalMoveMovesTheBarPerEmptySquareAndKeepsTheHint) {

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/ScratchFolder.h"
@@ -322,11 +324,40 @@ TEST_F(SettingsFileTest, AnUnchangedValueLeavesTheFileItselfInPlace) {
 }
 
 TEST_F(SettingsFileTest, AReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-    WriteBytes(file(), "[Level]\nNumber=9\n");
+    const std::string text = "[Level]\nNumber=9\n";
+    WriteBytes(file(), text);
     fs::permissions(file(), fs::perms::owner_read);
-    EXPECT_FALSE(writeLevel(4));
-    EXPECT_EQ(readLevel(), 9);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(writeLevel(4));
+    } else {
+        // Root may write any file, so the write is tried by a child that
+        // has become an ordinary user, owner of the folder and the file.
+        const passwd* nobody = ::getpwnam("nobody");
+        const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
+        ASSERT_EQ(::chown(scratch.path().c_str(), uid, gid), 0);
+        ASSERT_EQ(::chown(file().c_str(), uid, gid), 0);
+        enum Outcome { Refused, Written, NoUser, Unreadable };
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+                ::setresuid(uid, uid, uid) != 0 || ::geteuid() == 0) {
+                ::_exit(NoUser);
+            }
+            if (readLevel() != 9) ::_exit(Unreadable);
+            ::_exit(writeLevel(4) ? Written : Refused);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the child ended with status " << status;
+        const int outcome = WEXITSTATUS(status);
+        ASSERT_NE(outcome, NoUser) << "the child could not give up root";
+        ASSERT_NE(outcome, Unreadable) << "the child cannot read " << file();
+        EXPECT_EQ(outcome, Refused) << "the write went through";
+    }
+    EXPECT_TRUE(SameBytes(ReadBytes(file()), text));
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"Rizuze.ini"});
 }
 
 TEST_F(SettingsFileTest, WhateverTheFileHoldsAWriteIsReadBackAndARepeatChangesNothing) {

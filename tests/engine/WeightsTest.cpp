@@ -141,40 +141,55 @@ TEST_F(Penalty, OpponentMobilityCountsEachSquareOnce) {
 }
 
 TEST_F(Penalty, CornerTermsNeedAnOccupiedCorner) {
-    const char* emptyCorner = ". C . . . . . ."
-                              "C . . . . . . ."
-                              ". . . . . . . ."
-                              ". . . . . . . ."
-                              ". . . . . . . ."
-                              ". . . . . . . ."
-                              ". . . . . . . ."
-                              ". . . . . . . H";
-    const char* heldCorner = "H C . . . . . ."
-                             "C . . . . . . ."
-                             ". . . . . . . ."
-                             ". . . . . . . ."
-                             ". . . . . . . ."
-                             ". . . . . . . ."
-                             ". . . . . . . ."
-                             ". . . . . . . H";
+    constexpr const char* Empty64 =
+        "........ ........ ........ ........ ........ ........ ........ ........";
+    // A corner, what stands on it and on its two edge neighbours, and the
+    // corner part of the computer's penalty.
     struct Case {
-        const char* board;
+        int corner, first, second; // the corner and its edge neighbours
+        int onCorner, onNeighbours;
         int phase, moveNumber, positionalUntil;
-        int corner; // expected corner part
+        int expected;
     } cases[] = {
-        {emptyCorner, 2, 10, 46, 0}, {heldCorner, 2, 10, 46, -60}, {heldCorner, 2, 50, 46, -60},
-        {emptyCorner, 3, 44, 46, 0}, {heldCorner, 3, 44, 46, -16}, {heldCorner, 3, 46, 46, -16},
-        {heldCorner, 3, 47, 46, 0},
+        {11, 12, 21, Empty, ComputerCode, 2, 10, 46, 0},
+        {11, 12, 21, HumanCode, ComputerCode, 2, 10, 46, -60},
+        {11, 12, 21, HumanCode, ComputerCode, 2, 50, 46, -60},
+        {11, 12, 21, Empty, ComputerCode, 3, 44, 46, 0},
+        {11, 12, 21, HumanCode, ComputerCode, 3, 44, 46, -16},
+        {11, 12, 21, HumanCode, ComputerCode, 3, 46, 46, -16},
+        {11, 12, 21, HumanCode, ComputerCode, 3, 47, 46, 0},
+        {18, 17, 28, Empty, ComputerCode, 2, 10, 46, 0},
+        {18, 17, 28, ComputerCode, ComputerCode, 2, 10, 46, -60},
+        {18, 17, 28, Empty, ComputerCode, 3, 44, 46, 0},
+        {18, 17, 28, ComputerCode, ComputerCode, 3, 44, 46, -16},
+        {81, 82, 71, Empty, ComputerCode, 2, 10, 46, 0},
+        {81, 82, 71, HumanCode, ComputerCode, 2, 10, 46, -60},
+        {81, 82, 71, Empty, ComputerCode, 3, 44, 46, 0},
+        {81, 82, 71, HumanCode, ComputerCode, 3, 44, 46, -16},
+        {81, 82, 71, HumanCode, HumanCode, 2, 10, 46, 0},
+        {88, 87, 78, Empty, ComputerCode, 2, 10, 46, 0},
+        {88, 87, 78, ComputerCode, ComputerCode, 2, 10, 46, -60},
+        {88, 87, 78, Empty, ComputerCode, 3, 44, 46, 0},
+        {88, 87, 78, ComputerCode, ComputerCode, 3, 44, 46, -16},
+        {88, 87, 78, ComputerCode, HumanCode, 3, 44, 46, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "corner " << c.corner << ", phase " << c.phase
+                                        << ", move " << c.moveNumber);
+        position(Empty64, c.phase, c.moveNumber, c.positionalUntil);
+        g->Board[c.corner] = c.onCorner;
+        g->Board[c.first] = c.onNeighbours;
+        g->Board[c.second] = c.onNeighbours;
         // With nothing listed only the corner terms are left.
-        position(c.board, c.phase, c.moveNumber, c.positionalUntil);
         g->EmptyCount = 0;
-        EXPECT_EQ(computer(), c.corner) << c.phase << " " << c.moveNumber;
+        EXPECT_EQ(computer(), c.expected);
     }
     // The diagonal neighbour takes no part.
-    position(heldCorner, 2);
+    position(Empty64, 2);
     g->EmptyCount = 0;
+    g->Board[11] = HumanCode;
+    g->Board[12] = ComputerCode;
+    g->Board[21] = ComputerCode;
     g->Board[22] = ComputerCode;
     EXPECT_EQ(computer(), -60);
 }

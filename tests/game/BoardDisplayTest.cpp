@@ -1,31 +1,38 @@
 #include <gtest/gtest.h>
 
+#include "game/BoardDisplay.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
-#include "game/BoardDisplay.h"
 
 namespace wexel {
 namespace {
 
-TEST(BoardDisplay, DrawBoardPaintsEveryCellInTheSidesColoursAndShowsTheCounts) {
-    auto g = test::StartGame();
-    test::RecordingWindow w;
-    for (const int computerImage : {1, 2}) {
+TEST(BoardDisplay, DrawBoardShowsEveryCellInTheSidesColoursAndTheCounts) {
+    auto g = test::EmptyGame();
+    // No symmetry of the board maps this position onto itself, so a disc
+    // drawn on the wrong cell shows.
+    test::SetBoard(*g, "C....... ......C. ........ ...CH... ...HCC.. ........ .H...... .......H");
+    for (const int computerImage : {LightDisc, DarkDisc}) {
         g->ComputerImage = computerImage;
         g->HumanImage = 3 - computerImage;
-        w.clearPaintLog();
+        test::RecordingWindow w;
+        // Hint markers everywhere first: a cell left unpainted keeps one.
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) w.paintCell(HintMarker, CellLeft(x), CellTop(y));
+        }
         DrawBoard(*g, w);
-        ASSERT_EQ(w.painted.size(), 64u);
-        // Columns in the outer loop, rows in the inner.
-        EXPECT_EQ(w.painted[0].column, 1);
-        EXPECT_EQ(w.painted[1].row, 2);
-        EXPECT_EQ(w.picture().at(4, 4), computerImage);
-        EXPECT_EQ(w.picture().at(5, 5), computerImage);
-        EXPECT_EQ(w.picture().at(5, 4), 3 - computerImage);
-        EXPECT_EQ(w.picture().at(1, 1), EmptyCell);
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                const int code = g->Board[SquareOf(x, y)];
+                const int image = code == ComputerCode ? computerImage
+                                  : code == HumanCode  ? 3 - computerImage
+                                                       : EmptyCell;
+                EXPECT_EQ(w.picture().at(x, y), image) << "column " << x << ", row " << y;
+            }
+        }
+        EXPECT_EQ(w.textOf(Control::lblhdisc), "5");
+        EXPECT_EQ(w.textOf(Control::lblpdisc), "4");
     }
-    EXPECT_EQ(w.textOf(Control::lblhdisc), "2");
-    EXPECT_EQ(w.textOf(Control::lblpdisc), "2");
 }
 
 TEST(BoardDisplay, MarkersOnlyWithShowMovesOnAndNeverCleared) {

@@ -39,6 +39,17 @@ TEST_P(HumanFlips, CollectsTheClosedLinesInDirectionOrder) {
     EXPECT_EQ(g->FlipCount, static_cast<int>(c.flips.size()) + 1);
     EXPECT_EQ(g->BlockedDirections, c.blocked);
     EXPECT_EQ(test::BoardPicture(*g), before);
+
+    // Played, the move turns exactly these discs.
+    auto expected = test::EmptyGame();
+    test::SetBoard(*expected, c.board);
+    if (!c.flips.empty()) expected->Board[c.square] = HumanCode;
+    for (const int s : c.flips) expected->Board[s] = HumanCode;
+    test::RecordingWindow w;
+    g->ClickColumn = c.square / 10;
+    g->ClickRow = c.square % 10;
+    PlayHumanMove(*g, w);
+    EXPECT_EQ(test::BoardPicture(*g), test::BoardPicture(*expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,45 +72,67 @@ INSTANTIATE_TEST_SUITE_P(
                  44,
                  {45, 54, 33},
                  5},
+        // A line closed on an edge square, in each direction.
+        FlipCase{"DownClosedOnTheBottomEdge",
+                 "........ ........ ........ ........ ........ ..C..... ..C..... ..H.....",
+                 35,
+                 {36, 37},
+                 7},
+        FlipCase{"DownRightClosedOnTheRightEdge",
+                 "........ ........ ........ .....C.. ......C. .......H ........ ........",
+                 53,
+                 {64, 75},
+                 7},
+        FlipCase{"DownLeftClosedInTheCorner",
+                 "........ ........ ........ ........ ........ ..C..... .C...... H.......",
+                 45,
+                 {36, 27},
+                 7},
+        FlipCase{"LeftClosedOnTheLeftEdge",
+                 "........ ........ ........ HCCC.... ........ ........ ........ ........",
+                 54,
+                 {44, 34, 24},
+                 7},
+        FlipCase{"RightClosedOnTheRightEdge",
+                 "........ ........ ........ ........ ...CCCCH ........ ........ ........",
+                 35,
+                 {45, 55, 65, 75},
+                 7},
+        FlipCase{"UpRightClosedOnTheTopEdge",
+                 ".....H.. ....C... ........ ........ ........ ........ ........ ........",
+                 43,
+                 {52},
+                 7},
+        FlipCase{"UpClosedOnTheTopEdge",
+                 "......H. ......C. ......C. ........ ........ ........ ........ ........",
+                 74,
+                 {73, 72},
+                 7},
+        FlipCase{"UpLeftClosedInTheCorner",
+                 "H....... .C...... ..C..... ...C.... ....C... ........ ........ ........",
+                 66,
+                 {55, 44, 33, 22},
+                 7},
+        // From 11: down over 12, 13 into the empty 14 (dropped), right over 21
+        // to the human's 31.
+        FlipCase{"LineEndedByAnEmptySquareIsDropped",
+                 ".CH..... C....... C....... ........ ........ ........ ........ ........",
+                 11,
+                 {21},
+                 7},
+        // From 11: down over 12 to 13 (kept), then down-right over 22, 33
+        // into the empty 44 (dropped after a kept line).
+        FlipCase{"LineDroppedAfterAKeptOne",
+                 "........ CC...... H.C..... ........ ........ ........ ........ ........",
+                 11,
+                 {12},
+                 7},
         FlipCase{"LineRunningIntoTheBorderFlipsNothing",
                  "........ ...C.... ...C.... ...C.... ...C.... ...C.... ...C.... ...C....",
                  41,
                  {},
                  8}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(HumanFlips, DroppedLineLeavesItsSquaresBehindTheCount) {
-    // From 11: down runs over 12, 13 into the empty 14 (dropped); right runs
-    // over 21 to the human's 31 (kept). The dropped squares are overwritten.
-    auto g = test::EmptyGame();
-    test::SetBoard(*g, "........"
-                       "C......."
-                       "C......."
-                       "........"
-                       "........"
-                       "........"
-                       "........"
-                       "........");
-    g->Board[21] = ComputerCode;
-    g->Board[31] = HumanCode;
-    g->CurrentSquare = 11;
-    CollectFlipsHuman(*g);
-    EXPECT_EQ(g->FlipCount, 2);
-    EXPECT_EQ(g->FlipList[1], 21);
-    EXPECT_EQ(g->BlockedDirections, 7);
-    // Leftovers of a direction dropped after the kept ones stay in the list.
-    auto h = test::EmptyGame();
-    h->Board[12] = ComputerCode;
-    h->Board[13] = HumanCode; // down from 11: closed, flips 12
-    h->Board[22] = ComputerCode;
-    h->Board[33] = ComputerCode; // down-right: 22, 33 then empty 44: dropped
-    h->CurrentSquare = 11;
-    CollectFlipsHuman(*h);
-    EXPECT_EQ(h->FlipCount, 2);
-    EXPECT_EQ(h->FlipList[1], 12);
-    EXPECT_EQ(h->FlipList[2], 22);
-    EXPECT_EQ(h->FlipList[3], 33);
-}
 
 TEST(Collectors, ComputerCollectorIsTheHumanOneWithCodesExchanged) {
     const char* picture = ". . . . . . . ."

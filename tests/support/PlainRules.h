@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/GameState.h"
 
@@ -42,6 +43,29 @@ inline bool PlainHasMove(const std::int32_t* board, int own) {
         }
     }
     return false;
+}
+
+// The empty squares on which side `own` has a legal move, columns from the
+// left and rows from the top.
+inline std::vector<int> PlainMoves(const std::int32_t* board, int own) {
+    std::vector<int> moves;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (PlainLegal(board, SquareOf(x, y), own)) moves.push_back(SquareOf(x, y));
+        }
+    }
+    return moves;
+}
+
+// Plays side `own`'s move on `square`: the disc and the discs it flips.
+// Returns how many it flipped (0: the move is not legal and nothing changed).
+inline int PlainPlay(std::int32_t* board, int square, int own) {
+    int flips[64];
+    const int n = PlainFlips(board, square, own, flips);
+    if (n == 0) return 0;
+    board[square] = own;
+    for (int i = 0; i < n; ++i) board[flips[i]] = own;
+    return n;
 }
 
 } // namespace wexel::test

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ComputerTurn.h"
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
 #include "support/GameFixture.h"
+#include "support/PlainRules.h"
 
 namespace wexel {
 namespace {
@@ -110,9 +115,17 @@ TEST_F(SetupMode, WhiteAndBlackHandTheSetPositionToTheComputer) {
         EXPECT_EQ(g().HumanToMove[1], 0);
         EXPECT_EQ(g().ComputerDiscs, test::CountCode(g(), ComputerCode));
         EXPECT_EQ(g().HumanDiscs, test::CountCode(g(), HumanCode));
-        // Before the computer's move every disc kept its colour on screen.
+        // The set-up position, as recorded, shows every disc in the colour it
+        // had in setup: one more exchange, and the first position is entry 1.
+        const std::vector<int> moves = test::PlainMoves(g().Board, HumanCode);
+        ASSERT_FALSE(moves.empty());
+        clickSquare(moves[0] / 10, moves[0] % 10);
+        ASSERT_EQ(g().MoveNumber, 4);
         trigger(Control::dxButton1);
-        EXPECT_EQ(screen().substr(27, 2), picture.substr(27, 2));
+        ASSERT_EQ(g().MoveNumber, 1);
+        std::string discs = picture;
+        std::replace(discs.begin(), discs.end(), '+', '.');
+        EXPECT_EQ(screen(), discs);
     }
 }
 
