@@ -95,6 +95,12 @@ const char* NameOf(Control c) {
         return "Gmaster1";
     case Control::Wexel1:
         return "Wexel1";
+    case Control::LastMove1:
+        return "LastMove1";
+    case Control::StatusLine1:
+        return "StatusLine1";
+    case Control::MoveList1:
+        return "MoveList1";
     case Control::About1:
         return "About1";
     }
