@@ -27,9 +27,8 @@ void GameView::toggle(Control item, GameState& g) {
     if (item == Control::LastMove1) {
         window_.setMarksLastMove(option);
         PaintLastMove(g, window_);
-    } else if (panel_) {
-        panel_->arrange(options_);
     }
+    if (panel_) panel_->arrange(options_);
 }
 
 void GameView::refresh(const GameState& g) {
