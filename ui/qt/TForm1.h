@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "engine/SettingsFile.h"
-#include "ui/GameController.h"
+#include "resources/Pictures.h"
 #include "seam/Window.h"
+#include "ui/GameController.h"
 
 class QAction;
 class QDialog;
@@ -20,6 +21,8 @@ class QLabel;
 class QProgressBar;
 
 namespace wexel {
+
+class ViewPanels;
 
 class TForm1 : public QMainWindow, public Window {
     Q_OBJECT
@@ -54,6 +57,7 @@ public:
 
 protected:
     void cellPainted(int column, int row) override;
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -70,10 +74,11 @@ private:
     void centreOnPrimaryScreen();
 
     ClientArea* client_ = nullptr;
+    ViewPanels* panels_ = nullptr;
     QProgressBar* moveprogress_ = nullptr;
     QDialog* aboutBox_ = nullptr;
     // The image list of the board cells, loaded once with the window.
-    std::array<QPixmap, 5> pieces_;
+    std::array<QPixmap, pictures::CellCount> pieces_;
     std::array<QWidget*, ControlCount> widgets_{};
     std::array<QAction*, ControlCount> actions_{};
     // The check marks as the game set them: Qt's own toggling of a clicked
