@@ -159,7 +159,8 @@ QImage LastMoveCell(std::function<Rgb(double, double)> shade) {
             }
             if (inside == 0) continue;
             const Rgb under = FromColor(cell.pixelColor(x, y));
-            cell.setPixelColor(x, y, ToColor(Mix(under, red, double(inside) / (Samples * Samples))));
+            cell.setPixelColor(x, y,
+                               ToColor(Mix(under, red, double(inside) / (Samples * Samples))));
         }
     }
     return cell;

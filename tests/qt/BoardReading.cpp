@@ -81,9 +81,8 @@ char At(const BoardText& board, int column, int row) {
 }
 
 int Discs(const BoardText& board) {
-    return int(std::count_if(board.begin(), board.end(), [](char c) {
-        return c == 'o' || c == 'x' || c == 'O' || c == 'X';
-    }));
+    return int(std::count_if(board.begin(), board.end(),
+                             [](char c) { return c == 'o' || c == 'x' || c == 'O' || c == 'X'; }));
 }
 
 QPoint CellCentre(int column, int row) {

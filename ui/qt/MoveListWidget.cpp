@@ -12,8 +12,7 @@ constexpr int DiscSize = 12;
 
 } // namespace
 
-MoveListWidget::MoveListWidget(const QPixmap& lightDisc, const QPixmap& darkDisc,
-                               QWidget* parent)
+MoveListWidget::MoveListWidget(const QPixmap& lightDisc, const QPixmap& darkDisc, QWidget* parent)
     : QListWidget(parent), discCells_{lightDisc, darkDisc} {
     setObjectName(QStringLiteral("MoveList"));
     setFont(DesignFont(DesignFace::MsSansSerif, 11));
@@ -53,8 +52,10 @@ void MoveListWidget::showList(const MoveList& list) {
             current = item;
         }
     }
-    if (current) scrollToItem(current);
-    else scrollToBottom();
+    if (current)
+        scrollToItem(current);
+    else
+        scrollToBottom();
 }
 
 } // namespace wexel

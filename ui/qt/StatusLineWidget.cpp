@@ -29,21 +29,26 @@ StatusLineWidget::StatusLineWidget(const QPixmap& lightDisc, const QPixmap& dark
                                    QWidget* parent)
     : QWidget(parent), discCells_{lightDisc, darkDisc} {
     setObjectName(QStringLiteral("StatusLine"));
-    computerDisc_ = MakeLabel({}, "StatusComputerDisc", this);
-    computerName_ = MakeLabel(QStringLiteral("wexel"), "StatusComputer", this);
-    humanDisc_ = MakeLabel({}, "StatusHumanDisc", this);
-    humanName_ = MakeLabel(QStringLiteral("you"), "StatusHuman", this);
-    text_ = MakeLabel({}, "StatusText", this);
+    // The two sides come and go together, with the room they take.
+    sides_ = new QWidget(this);
+    computerDisc_ = MakeLabel({}, "StatusComputerDisc", sides_);
+    computerName_ = MakeLabel(QStringLiteral("wexel"), "StatusComputer", sides_);
+    humanDisc_ = MakeLabel({}, "StatusHumanDisc", sides_);
+    humanName_ = MakeLabel(QStringLiteral("you"), "StatusHuman", sides_);
+    auto* sides = new QHBoxLayout(sides_);
+    sides->setContentsMargins(0, 0, 16, 0);
+    sides->setSpacing(4);
+    sides->addWidget(computerDisc_);
+    sides->addWidget(computerName_);
+    sides->addSpacing(10);
+    sides->addWidget(humanDisc_);
+    sides->addWidget(humanName_);
 
+    text_ = MakeLabel({}, "StatusText", this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 0, 8, 0);
-    row->setSpacing(4);
-    row->addWidget(computerDisc_);
-    row->addWidget(computerName_);
-    row->addSpacing(10);
-    row->addWidget(humanDisc_);
-    row->addWidget(humanName_);
-    row->addSpacing(16);
+    row->setSpacing(0);
+    row->addWidget(sides_);
     row->addWidget(text_);
     row->addStretch(1);
 }
@@ -51,9 +56,7 @@ StatusLineWidget::StatusLineWidget(const QPixmap& lightDisc, const QPixmap& dark
 void StatusLineWidget::showLine(const StatusLine& line) {
     if (line == shown_) return;
     shown_ = line;
-    for (QWidget* side : {computerDisc_, computerName_, humanDisc_, humanName_}) {
-        side->setVisible(line.ShowsSides);
-    }
+    sides_->setVisible(line.ShowsSides);
     setDisc(computerDisc_, line.ComputerImage);
     setDisc(humanDisc_, line.HumanImage);
     text_->setText(QString::fromStdString(line.Text));

@@ -27,6 +27,7 @@ public:
 private:
     void setDisc(QLabel* label, int image);
 
+    QWidget* sides_;
     QLabel* computerDisc_;
     QLabel* computerName_;
     QLabel* humanDisc_;

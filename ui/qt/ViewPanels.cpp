@@ -15,6 +15,7 @@ ViewPanels::ViewPanels(const QPixmap& lightDisc, const QPixmap& darkDisc, QWidge
     : QWidget(parent), status_(new StatusLineWidget(lightDisc, darkDisc, this)),
       moves_(new MoveListWidget(lightDisc, darkDisc, this)) {
     setObjectName(QStringLiteral("ViewPanels"));
+    status_->setAutoFillBackground(true);
     status_->hide();
     moves_->hide();
     moves_->setGeometry(ClientWidth, 0, MoveListWidget::Width, ClientHeight);

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/SettingsFile.h"
-#include "tests/support/XSession.h"
 #include "seam/Window.h"
+#include "tests/support/XSession.h"
 
 namespace {
 
