@@ -12,17 +12,6 @@ namespace {
 
 using Squares = std::vector<int>;
 
-// The human takes c1; the computer then has no move and passes, and e1 is
-// left for the human.
-constexpr const char* ComputerPassesAfterC1 = "HC.C...."
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........";
-
 class LastMove : public ViewFixture {
 protected:
     LastMove() { trigger(Control::LastMove1); }

@@ -14,23 +14,6 @@
 namespace wexel::test {
 namespace {
 
-constexpr const char* ComputerPassesAfterC1 = "HC.C...."
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........";
-constexpr const char* HumanPassesAfterC1 = "CH.H...."
-                                           "........"
-                                           "........"
-                                           "........"
-                                           "........"
-                                           "........"
-                                           "........"
-                                           "........";
-
 std::vector<std::string> Texts(const MoveList& list) {
     std::vector<std::string> texts;
     for (const MoveListItem& item : list) texts.push_back(item.Text);

@@ -14,26 +14,6 @@
 namespace wexel::test {
 namespace {
 
-// The human takes c1; the computer cannot answer, and e1 ends the game.
-constexpr const char* ComputerPassesAfterC1 = "HC.C...."
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........"
-                                              "........";
-// Handed to the computer in setup, which takes c1; the human then has no
-// move, and after PASS the computer's e1 ends the game.
-constexpr const char* HumanPassesAfterC1 = "CH.H...."
-                                           "........"
-                                           "........"
-                                           "........"
-                                           "........"
-                                           "........"
-                                           "........"
-                                           "........";
-
 class Status : public ViewFixture {
 public:
     Status() { trigger(Control::StatusLine1); }

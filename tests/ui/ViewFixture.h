@@ -19,6 +19,27 @@
 
 namespace wexel::test {
 
+// Positions for startFrom. Here the human takes c1; the computer then has no
+// move and passes, and the human's e1 ends the game.
+constexpr const char* ComputerPassesAfterC1 = "HC.C...."
+                                              "........"
+                                              "........"
+                                              "........"
+                                              "........"
+                                              "........"
+                                              "........"
+                                              "........";
+// Handed to the computer in board setup, this one is answered with c1; the
+// human then has no move, and after PASS the computer's e1 ends the game.
+constexpr const char* HumanPassesAfterC1 = "CH.H...."
+                                           "........"
+                                           "........"
+                                           "........"
+                                           "........"
+                                           "........"
+                                           "........"
+                                           "........";
+
 class ProgressWindow : public RecordingWindow {
 public:
     void setProgress(int position) override {
