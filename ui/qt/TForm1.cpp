@@ -206,7 +206,6 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     }
 
     panels_ = new ViewPanels(pieces_[LightDisc], pieces_[DarkDisc], this);
-    panels_->setAutoFillBackground(true);
     client_ = new ClientArea(*this, panels_);
     panels_->setClient(client_);
     client_->setObjectName(QStringLiteral("client"));
@@ -404,7 +403,8 @@ void TForm1::setProgress(int position) {
     if (controller_) controller_->searchRunning();
     // The search holds the thread, so nothing reaches the screen through the
     // event loop until the turn is over. Painting the client area now puts
-    // the board, the labels and the bar on screen as they stand.
+    // the board, the labels and the bar on screen as they stand, and the
+    // status line, when shown, saying that the computer is thinking.
     client_->repaint();
     if (panels_->statusLine()->isVisible()) panels_->statusLine()->repaint();
 }

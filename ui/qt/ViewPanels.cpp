@@ -15,6 +15,7 @@ ViewPanels::ViewPanels(const QPixmap& lightDisc, const QPixmap& darkDisc, QWidge
     : QWidget(parent), status_(new StatusLineWidget(lightDisc, darkDisc, this)),
       moves_(new MoveListWidget(lightDisc, darkDisc, this)) {
     setObjectName(QStringLiteral("ViewPanels"));
+    setAutoFillBackground(true);
     status_->setAutoFillBackground(true);
     status_->hide();
     moves_->hide();
@@ -23,9 +24,8 @@ ViewPanels::ViewPanels(const QPixmap& lightDisc, const QPixmap& darkDisc, QWidge
 }
 
 void ViewPanels::setClient(QWidget* client) {
-    client_ = client;
-    client_->setParent(this);
-    client_->move(0, 0);
+    client->setParent(this);
+    client->move(0, 0);
 }
 
 void ViewPanels::arrange(const ViewOptions& options) {

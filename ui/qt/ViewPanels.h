@@ -21,7 +21,8 @@ class ViewPanels : public QWidget, public ViewPanel {
 public:
     ViewPanels(const QPixmap& lightDisc, const QPixmap& darkDisc, QWidget* parent);
 
-    // The client area, which stays at (0, 0) whatever is shown beside it.
+    // The client area (a child of these panels), which stays at (0, 0)
+    // whatever is shown beside it.
     void setClient(QWidget* client);
 
     void arrange(const ViewOptions& options) override;
@@ -36,7 +37,6 @@ public:
 private:
     void keepWindowOnScreen();
 
-    QWidget* client_ = nullptr;
     StatusLineWidget* status_;
     MoveListWidget* moves_;
 };
