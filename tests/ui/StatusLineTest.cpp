@@ -1,6 +1,7 @@
 // The status line: the sides' colours and the text for every situation of
-// the turn flow, after Switch colors and both exits of board setup, and that
-// it says the computer is thinking while the search runs.
+// the turn flow, after Switch colors and both exits of board setup, with the
+// marker of the last move in each; and that it says the computer is thinking
+// while the search runs.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,43 +31,47 @@ struct Situation {
     std::function<void(Status&)> reach;
     std::string text;
     int computerImage;
+    // A move led to the position shown, and its disc carries the marker.
+    bool marked;
 };
 
-TEST_F(Status, SaysWhoseTurnItIsInEverySituation) {
+TEST_F(Status, SaysWhoseTurnItIsAndMarksTheLastMoveInEverySituation) {
+    trigger(Control::LastMove1);
     const Situation situations[] = {
-        {"start", [](Status&) {}, YourMoveText, LightDisc},
+        {"start", [](Status&) {}, YourMoveText, LightDisc, false},
         {"after the computer's reply", [](Status& t) { t.clickSquare(4, 3); }, YourMoveText,
-         LightDisc},
+         LightDisc, true},
         {"the computer passed",
          [](Status& t) {
              t.startFrom(ComputerPassesAfterC1);
              t.clickSquare(3, 1);
          },
-         ComputerPassedText, LightDisc},
+         ComputerPassedText, LightDisc, false},
         {"the human must pass",
          [](Status& t) { t.handOverInSetup(HumanPassesAfterC1, Control::white); },
-         HumanMustPassText, LightDisc},
+         HumanMustPassText, LightDisc, true},
         {"over, the computer won",
          [](Status& t) {
              t.handOverInSetup(HumanPassesAfterC1, Control::white);
              t.trigger(Control::btnpass);
          },
-         "Game over: wexel 5, you 0", LightDisc},
+         "Game over: wexel 5, you 0", LightDisc, true},
         {"over, the human won",
          [](Status& t) {
              t.startFrom(ComputerPassesAfterC1);
              t.clickSquare(3, 1);
              t.clickSquare(5, 1);
          },
-         "Game over: wexel 0, you 5", LightDisc},
-        {"setup on", [](Status& t) { t.trigger(Control::Setupboard); }, SetupText, LightDisc},
+         "Game over: wexel 0, you 5", LightDisc, true},
+        {"setup on", [](Status& t) { t.trigger(Control::Setupboard); }, SetupText, LightDisc,
+         false},
         {"a recorded position with the computer to move",
          [](Status& t) {
              t.playFirstLegalMove();
              t.playFirstLegalMove();
              t.trigger(Control::dxButton1);
          },
-         ComputerToMoveText, LightDisc},
+         ComputerToMoveText, LightDisc, true},
         {"a recorded position with the human to move",
          [](Status& t) {
              t.playFirstLegalMove();
@@ -74,22 +79,22 @@ TEST_F(Status, SaysWhoseTurnItIsInEverySituation) {
              t.trigger(Control::tback);
              t.trigger(Control::tback);
          },
-         YourMoveText, LightDisc},
+         YourMoveText, LightDisc, true},
         {"after Switch colors", [](Status& t) { t.trigger(Control::Change_side); }, YourMoveText,
-         DarkDisc},
+         DarkDisc, true},
         {"after setup through white",
          [](Status& t) {
              t.trigger(Control::Change_side);
              t.trigger(Control::Setupboard);
              t.trigger(Control::white);
          },
-         YourMoveText, LightDisc},
+         YourMoveText, LightDisc, true},
         {"after setup through black",
          [](Status& t) {
              t.trigger(Control::Setupboard);
              t.trigger(Control::black);
          },
-         YourMoveText, DarkDisc},
+         YourMoveText, DarkDisc, true},
     };
     for (const Situation& s : situations) {
         SCOPED_TRACE(s.name);
@@ -100,6 +105,15 @@ TEST_F(Status, SaysWhoseTurnItIsInEverySituation) {
         EXPECT_EQ(panel->status.HumanImage, 3 - s.computerImage);
         EXPECT_EQ(panel->status.ShowsSides, s.text != SetupText);
         EXPECT_EQ(panel->status, StatusOf(g(), false)) << "the line follows the game";
+        if (s.marked) {
+            const int square = g().GameRecord[g().MoveNumber].LastMove;
+            ASSERT_TRUE(IsPlayingSquare(square)) << "the entry shown holds its move";
+            EXPECT_EQ(g().LastMove, square);
+            EXPECT_EQ(markedSquares(), std::vector<int>{square});
+        } else {
+            EXPECT_EQ(g().LastMove, 0);
+            EXPECT_TRUE(markedSquares().empty());
+        }
     }
 }
 
