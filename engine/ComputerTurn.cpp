@@ -35,6 +35,7 @@ void playChosenMove(GameState& g, Window& w) {
     g.ComputerDiscs += flips + 1;
     g.HumanDiscs -= flips;
     HumanToMoveAt(g, g.MoveNumber) = 0;
+    g.LastMove = square;
     RecordPosition(g);
     DrawBoard(g, w);
     if (boardFullOrOneSideGone(g)) {
@@ -79,6 +80,8 @@ void ComputerMove(GameState& g, Window& w) {
                 // The computer passes; the human moves again in this position.
                 HumanToMoveAt(g, g.MoveNumber) = 1;
                 g.ComputerPassFlag = 1;
+                NotePass(g, g.MoveNumber, ComputerCode);
+                ClearLastMove(g, w);
                 // The human has a move here, so no PASS button may linger.
                 w.setVisible(Control::btnpass, false);
             }

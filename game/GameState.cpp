@@ -29,6 +29,8 @@ void SetUpStartPosition(GameState& g, bool inverted) {
     g.RecordLength = 0;
     // The old entries stay in the record but belong to no line of play now.
     std::memset(g.RecordInLine, 0, sizeof g.RecordInLine);
+    std::memset(g.SidePassed, 0, sizeof g.SidePassed);
+    g.LastMove = 0;
     ResetSquareWeights(g);
     const std::int32_t diagonal = inverted ? HumanCode : ComputerCode;
     const std::int32_t other = inverted ? ComputerCode : HumanCode;

@@ -42,6 +42,9 @@ struct RecordEntry {
     // setup that exchanged the codes still shows every disc as it was.
     std::int32_t ComputerImage;
     std::int32_t HumanImage;
+    // The square of the move that led to this position; 0 for a position
+    // handed over from board setup.
+    std::int32_t LastMove;
 };
 
 struct GameState {
@@ -61,6 +64,13 @@ struct GameState {
     // board setups reach: the turn flow there still works, position by
     // position, without touching memory outside the array.
     std::uint8_t HumanToMoveOutside;
+    // The square of the move that led to the position on the board; 0 when
+    // none did: the start, a pass, a board setup edit or exit.
+    std::int32_t LastMove;
+    // Per move number: the side (ComputerCode or HumanCode) that passed in
+    // the position after that many moves, 0 when neither did. A pass leaves
+    // no record entry; this is how the line of play still shows it.
+    std::uint8_t SidePassed[RecordSize];
     std::int32_t HumanPassFlag;
     std::int32_t ComputerPassFlag;
     std::uint8_t HintBlocked;
@@ -96,6 +106,9 @@ struct GameState {
 
 // The HumanToMove entry for move number n, or the stand-in outside 0..61.
 inline std::uint8_t& HumanToMoveAt(GameState& g, int n) {
+    return n >= 0 && n < RecordSize ? g.HumanToMove[n] : g.HumanToMoveOutside;
+}
+inline std::uint8_t HumanToMoveAt(const GameState& g, int n) {
     return n >= 0 && n < RecordSize ? g.HumanToMove[n] : g.HumanToMoveOutside;
 }
 

@@ -17,7 +17,9 @@ void RecordPosition(GameState& g) {
     e.HumanDiscs = g.HumanDiscs;
     e.ComputerImage = g.ComputerImage;
     e.HumanImage = g.HumanImage;
+    e.LastMove = g.LastMove;
     g.RecordInLine[g.MoveNumber] = 1;
+    g.SidePassed[g.MoveNumber] = 0;
 }
 
 void RestoreEntry(GameState& g, int n) {
@@ -28,10 +30,18 @@ void RestoreEntry(GameState& g, int n) {
     std::memcpy(g.SquareWeights, e.SquareWeights, sizeof g.SquareWeights);
     g.ComputerImage = e.ComputerImage;
     g.HumanImage = e.HumanImage;
+    g.LastMove = e.LastMove;
 }
 
 void LeaveLineAbove(GameState& g, int n) {
-    for (int i = std::max(n + 1, 0); i < RecordSize; ++i) g.RecordInLine[i] = 0;
+    for (int i = std::max(n + 1, 0); i < RecordSize; ++i) {
+        g.RecordInLine[i] = 0;
+        g.SidePassed[i] = 0;
+    }
+}
+
+void NotePass(GameState& g, int n, int side) {
+    if (n >= 0 && n < RecordSize) g.SidePassed[n] = static_cast<std::uint8_t>(side);
 }
 
 } // namespace wexel

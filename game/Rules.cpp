@@ -21,6 +21,7 @@ void PlayHumanMove(GameState& g, Window& w) {
     g.HumanDiscs += n + 1;
     g.Board[g.MoveSquare] = HumanCode;
     for (int i = 1; i <= n; ++i) g.Board[g.FlipList[i]] = HumanCode;
+    g.LastMove = g.MoveSquare;
     DrawBoard(g, w);
     RecordPosition(g);
     g.HumanPassFlag = 0;
@@ -52,6 +53,23 @@ void ComputeLegalMap(GameState& g) {
             g.LegalMap[x][y] = g.BlockedDirections != 8 ? 1 : 0;
         }
     }
+}
+
+bool HasLegalMove(const GameState& g, int code) {
+    const int opponent = 3 - code;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int square = SquareOf(x, y);
+            if (g.Board[square] > 0) continue;
+            for (const int d : Directions) {
+                int p = square + d;
+                if (g.Board[p] != opponent) continue;
+                while (g.Board[p] == opponent) p += d;
+                if (g.Board[p] == code) return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace wexel

@@ -60,4 +60,8 @@ void UpdateHumanPassFlag(GameState& g);
 // LegalMap := the human's legal moves in the current position.
 void ComputeLegalMap(GameState& g);
 
+// Whether side `code` has a legal move on Board; reads nothing else and
+// writes nothing, for the parts of the window that only look at the game.
+bool HasLegalMove(const GameState& g, int code);
+
 } // namespace wexel

@@ -8,8 +8,9 @@
 namespace wexel::pictures {
 
 // The board cells in the order of the image list: empty square, light disc,
-// dark disc, move marker, hint marker.
-inline constexpr int CellCount = 5;
+// dark disc, move marker, hint marker, and the light and the dark disc
+// marked as the last move.
+inline constexpr int CellCount = 7;
 QString cellPath(int image);
 
 inline constexpr const char* PutWhite = ":/images/putwhite.png";

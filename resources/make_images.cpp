@@ -1,6 +1,6 @@
 // Writes the game's pictures as PNG files into the folder given as the only
-// argument: the five 49 x 49 board cells, the three 40 x 40 pictures of the
-// setup buttons and the 32 x 32 application icon.
+// argument: the 49 x 49 board cells, the three 40 x 40 pictures of the setup
+// buttons and the 32 x 32 application icon.
 //
 // Every pixel is computed here, so the pictures are the same on every build
 // machine and need no font: the icon's lettering is drawn from the small
@@ -140,6 +140,32 @@ QImage DiscCell(std::function<Rgb(double, double)> shade) {
     return cell;
 }
 
+// The last move: a red dot in the middle of the disc, which shows on the
+// pale disc and on the dark one alike.
+QImage LastMoveCell(std::function<Rgb(double, double)> shade) {
+    QImage cell = DiscCell(std::move(shade));
+    const Rgb red{214, 34, 34};
+    constexpr double Cx = 24.5, Cy = 24.0, Radius = 3.5;
+    constexpr int Samples = 4;
+    for (int y = int(Cy - Radius); y <= int(Cy + Radius); ++y) {
+        for (int x = int(Cx - Radius); x <= int(Cx + Radius); ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < Samples; ++sy) {
+                for (int sx = 0; sx < Samples; ++sx) {
+                    const double u = x + (sx + 0.5) / Samples - Cx;
+                    const double v = y + (sy + 0.5) / Samples - Cy;
+                    inside += u * u + v * v <= Radius * Radius ? 1 : 0;
+                }
+            }
+            if (inside == 0) continue;
+            const Rgb under = FromColor(cell.pixelColor(x, y));
+            cell.setPixelColor(x, y,
+                               ToColor(Mix(under, red, double(inside) / (Samples * Samples))));
+        }
+    }
+    return cell;
+}
+
 QImage MarkerCell() {
     QImage cell = EmptyCell();
     for (int y = 23; y <= 26; ++y) {
@@ -258,12 +284,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_images: cannot make %s\n", argv[1]);
         return 1;
     }
+    // The board cells in the order of the image list.
+    const struct {
+        const char* name;
+        std::function<QImage()> draw;
+    } cells[] = {
+        {"cell0.png", EmptyCell},
+        {"cell1.png", [] { return DiscCell(WhiteDiscShade); }},
+        {"cell2.png", [] { return DiscCell(BlackDiscShade); }},
+        {"cell3.png", MarkerCell},
+        {"cell4.png", HintCell},
+        {"cell5.png", [] { return LastMoveCell(WhiteDiscShade); }},
+        {"cell6.png", [] { return LastMoveCell(BlackDiscShade); }},
+    };
     bool ok = true;
-    ok &= Save(EmptyCell(), dir, "cell0.png");
-    ok &= Save(DiscCell(WhiteDiscShade), dir, "cell1.png");
-    ok &= Save(DiscCell(BlackDiscShade), dir, "cell2.png");
-    ok &= Save(MarkerCell(), dir, "cell3.png");
-    ok &= Save(HintCell(), dir, "cell4.png");
+    for (const auto& cell : cells) ok &= Save(cell.draw(), dir, cell.name);
     ok &= Save(ButtonPicture(SilverDiscShade), dir, "putwhite.png");
     ok &= Save(ButtonPicture(BlackDiscShade), dir, "putblack.png");
     ok &= Save(ButtonPicture(nullptr), dir, "putnothing.png");

@@ -49,6 +49,10 @@ enum class Control {
     Master1,
     Gmaster1,
     Wexel1,
+    // check items of the View menu
+    LastMove1,
+    StatusLine1,
+    MoveList1,
     // the command on the menu bar
     About1,
 };
@@ -65,7 +69,15 @@ enum ImageCell : int {
     DarkDisc = 2,
     MoveMarker = 3,
     HintMarker = 4,
+    // The two discs with the marker of the last move on them.
+    LightDiscLastMove = 5,
+    DarkDiscLastMove = 6,
 };
+
+// The disc `disc` (LightDisc or DarkDisc) marked as the last move.
+inline constexpr int MarkedDisc(int disc) {
+    return disc + LightDiscLastMove - LightDisc;
+}
 
 // Cell geometry: the cell of column x, row y (1..8) has its top left corner
 // at client pixel (48x - 43, 48y - 32); cells are 49 pixels wide and overlap
@@ -101,6 +113,11 @@ public:
     void paintCell(int image, int px, int py);
     const BoardPicture& picture() const { return picture_; }
 
+    // Whether the board marks the disc of the last move ("Last move" in the
+    // View menu); off, the board shows only the five plain cells.
+    void setMarksLastMove(bool on) { marksLastMove_ = on; }
+    bool marksLastMove() const { return marksLastMove_; }
+
     virtual void setText(Control label, std::string_view text) = 0;
     virtual void setVisible(Control control, bool visible) = 0;
     // A disabled control or menu item, and its shortcut, run no handler.
@@ -120,6 +137,7 @@ protected:
 
 private:
     BoardPicture picture_;
+    bool marksLastMove_ = false;
 };
 
 } // namespace wexel

@@ -4,11 +4,12 @@
 
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
-#include "game/SquareWeights.h"
-#include "game/Rules.h"
 #include "game/BoardDisplay.h"
-#include "ui/Setup.h"
+#include "game/Record.h"
+#include "game/Rules.h"
+#include "game/SquareWeights.h"
 #include "seam/Window.h"
+#include "ui/Setup.h"
 
 namespace wexel {
 
@@ -51,9 +52,18 @@ void mouseclick(GameState& g, Window& w, int x, int y) {
 
 void passmove(GameState& g, Window& w) {
     if (g.HumanPassFlag != 1) return;
+    // PASS also lets the computer take its own turn, in a recorded position
+    // where the human has just moved or that board setup handed over; only
+    // after the computer's move, or where the human is to move, is it a pass.
+    const int n = g.MoveNumber;
+    const bool humanPasses = IsPlayingSquare(g.LastMove)
+                                 ? g.Board[g.LastMove] == ComputerCode
+                                 : !(InLine(g, n) && g.GameRecord[n].LastMove == 0);
     ApplyEndgameWeights(g);
     g.MoveSquare = 0;
     ComputerMove(g, w);
+    // When the computer cannot move either the game is over: nobody passed.
+    if (humanPasses && g.MoveNumber != n) NotePass(g, n, HumanCode);
 }
 
 void chmove(GameState& g, Window& w) {

@@ -3,15 +3,17 @@
 #include <string>
 
 #include "engine/Levels.h"
-#include "game/Navigation.h"
 #include "game/BoardDisplay.h"
+#include "game/Navigation.h"
 #include "ui/Commands.h"
+#include "ui/MoveList.h"
 #include "ui/Setup.h"
 
 namespace wexel {
 
 GameController::GameController(Window& window, SettingsFile settings)
-    : window_(window), settings_(std::move(settings)), state_(std::make_unique<GameState>()) {
+    : window_(window), settings_(std::move(settings)), view_(window_, settings_),
+      state_(std::make_unique<GameState>()) {
     GameState& g = *state_;
     Window& w = window_;
     ClearGameState(g);
@@ -108,6 +110,11 @@ void GameController::trigger(Control control) {
     case Control::About1:
         about(w);
         break;
+    case Control::LastMove1:
+    case Control::StatusLine1:
+    case Control::MoveList1:
+        view_.toggle(control, g);
+        break;
     case Control::Label2:
     case Control::lblhdisc:
     case Control::Label3:
@@ -116,16 +123,32 @@ void GameController::trigger(Control control) {
     case Control::moveprogress:
         break;
     }
+    view_.refresh(g);
 }
 
 void GameController::mouseclick(int x, int y) {
     wexel::mouseclick(*state_, window_, x, y);
+    view_.refresh(*state_);
 }
 void GameController::Bupdate() {
     wexel::Bupdate(*state_, window_);
 }
 void GameController::activated() {
     hinton(*state_, window_);
+}
+void GameController::closing() {
+    WriteLevel(*state_, settings_);
+}
+
+void GameController::attachView(ViewPanel& panel) {
+    view_.attach(panel, *state_);
+}
+void GameController::showEntry(int n) {
+    ShowEntry(*state_, window_, n);
+    view_.refresh(*state_);
+}
+void GameController::searchRunning() {
+    view_.searchRunning(*state_);
 }
 
 } // namespace wexel

@@ -8,6 +8,7 @@
 #include "engine/SettingsFile.h"
 #include "game/GameState.h"
 #include "seam/Window.h"
+#include "ui/GameView.h"
 
 namespace wexel {
 
@@ -25,14 +26,25 @@ public:
     void Bupdate();
     // The window became the program's active window.
     void activated();
+    // The program is about to end: the level chosen is stored.
+    void closing();
+
+    // The View menu's panels of the window; they follow every command.
+    void attachView(ViewPanel& panel);
+    // A click on the move list's item for record entry n.
+    void showEntry(int n);
+    // The computer's search reports progress, while it holds the thread.
+    void searchRunning();
 
     const GameState& state() const { return *state_; }
     GameState& state() { return *state_; }
     const SettingsFile& settings() const { return settings_; }
+    const GameView& view() const { return view_; }
 
 private:
     Window& window_;
     SettingsFile settings_;
+    GameView view_;
     std::unique_ptr<GameState> state_;
 };
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ComputerTurn.h"
-#include "game/SquareWeights.h"
-#include "game/Record.h"
 #include "game/BoardDisplay.h"
+#include "game/Record.h"
+#include "game/SquareWeights.h"
 #include "seam/Window.h"
 
 namespace wexel {
@@ -48,6 +48,8 @@ void finishSetup(GameState& g, Window& w, std::int32_t computerImage) {
     EndSetupMode(g, w);
     ResetSquareWeights(g);
     ApplyEndgameWeights(g);
+    // The set-up position follows from no move.
+    g.LastMove = 0;
     RecordPosition(g);
     // A pass of the computer before the edit says nothing about this position.
     g.ComputerPassFlag = 0;
@@ -103,8 +105,10 @@ void SetupClick(GameState& g, Window& w) {
         if (p == Empty) --g.MoveNumber;
         g.Board[s] = p;
         // The edited position follows from no recorded entry at or above its
-        // move number: those entries leave the line of play.
+        // move number: those entries leave the line of play. Nor did a move
+        // lead to it.
         LeaveLineAbove(g, g.MoveNumber - 1);
+        ClearLastMove(g, w);
     }
     const int image = p == ComputerCode ? g.ComputerImage
                       : p == HumanCode  ? g.HumanImage

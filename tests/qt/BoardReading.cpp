@@ -10,7 +10,7 @@ namespace wexel::test {
 
 namespace {
 
-constexpr char CellChars[] = {'.', 'o', 'x', '*', '+'};
+constexpr char CellChars[] = {'.', 'o', 'x', '*', '+', 'O', 'X'};
 
 const QImage& CellImage(int image) {
     static const std::array<QImage, pictures::CellCount> cells = [] {
@@ -81,8 +81,8 @@ char At(const BoardText& board, int column, int row) {
 }
 
 int Discs(const BoardText& board) {
-    return int(std::count(board.begin(), board.end(), 'o') +
-               std::count(board.begin(), board.end(), 'x'));
+    return int(std::count_if(board.begin(), board.end(),
+                             [](char c) { return c == 'o' || c == 'x' || c == 'O' || c == 'X'; }));
 }
 
 QPoint CellCentre(int column, int row) {

@@ -14,7 +14,8 @@ namespace wexel::test {
 
 // The board as text, one group of eight per row from the top, the columns
 // from the left: '.' empty, 'o' light disc, 'x' dark disc, '*' move marker,
-// '+' hint marker, '?' anything else. Rows are separated by '/'.
+// '+' hint marker, 'O' and 'X' the light and the dark disc marked as the last
+// move, '?' anything else. Rows are separated by '/'.
 using BoardText = std::string;
 
 // What the 64 cells of `client`, a picture of the 396 x 460 client area at

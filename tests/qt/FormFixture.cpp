@@ -9,7 +9,7 @@
 
 namespace wexel::test {
 
-QImage ClientOnScreen(TForm1& form) {
+QImage OnScreen(TForm1& form, QWidget* widget) {
     // On the offscreen platform the window's backing store is its screen.
     // (Grabbing it through QScreen loses half the picture at a scale factor
     // of 2 in Qt 6.4.)
@@ -17,11 +17,15 @@ QImage ClientOnScreen(TForm1& form) {
     if (!device || device->devType() != QInternal::Image) return {};
     const QImage window = *static_cast<QImage*>(device);
     const double ratio = double(window.width()) / form.width();
-    const QPoint origin = form.clientArea()->mapTo(&form, QPoint(0, 0));
+    const QRect area(widget->mapTo(&form, QPoint(0, 0)), widget->size());
     return window
-        .copy(int(origin.x() * ratio), int(origin.y() * ratio), int(ClientWidth * ratio),
-              int(ClientHeight * ratio))
+        .copy(int(area.x() * ratio), int(area.y() * ratio), int(area.width() * ratio),
+              int(area.height() * ratio))
         .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ClientOnScreen(TForm1& form) {
+    return OnScreen(form, form.clientArea());
 }
 
 QImage ClientRendered(TForm1& form) {

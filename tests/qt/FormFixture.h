@@ -17,9 +17,10 @@
 
 namespace wexel::test {
 
-// The client area as the platform shows it now (the window's stored
-// picture, not a fresh rendering).
+// The client area, or another widget of the window, as the platform shows it
+// now (the window's stored picture, not a fresh rendering).
 QImage ClientOnScreen(TForm1& form);
+QImage OnScreen(TForm1& form, QWidget* widget);
 // The client area rendered afresh from the window's state.
 QImage ClientRendered(TForm1& form);
 

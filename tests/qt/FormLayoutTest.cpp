@@ -223,14 +223,15 @@ void ExpectMenu(const QMenu* menu, std::initializer_list<ItemCase> items) {
     }
 }
 
-TEST_F(FormLayout, MenuBarHoldsGameLevelAndAbout) {
+TEST_F(FormLayout, MenuBarHoldsGameLevelViewAndAbout) {
     const QList<QAction*> top = form->menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), QStringLiteral("Game"));
     EXPECT_EQ(top[1]->text(), QStringLiteral("Level"));
-    EXPECT_EQ(top[2]->text(), QStringLiteral("About"));
-    EXPECT_EQ(top[2]->menu(), nullptr) << "About is a command on the bar itself";
-    EXPECT_EQ(top[2]->objectName(), QStringLiteral("About1"));
+    EXPECT_EQ(top[2]->text(), QStringLiteral("View"));
+    EXPECT_EQ(top[3]->text(), QStringLiteral("About"));
+    EXPECT_EQ(top[3]->menu(), nullptr) << "About is a command on the bar itself";
+    EXPECT_EQ(top[3]->objectName(), QStringLiteral("About1"));
 
     ExpectMenu(top[0]->menu(), {
                                    {"New_game", "New game", "Ctrl+N", false},
@@ -252,6 +253,11 @@ TEST_F(FormLayout, MenuBarHoldsGameLevelAndAbout) {
                                    {"Master1", "Expert", "F2", true},
                                    {"Gmaster1", "Master", "F3", true},
                                    {"Wexel1", "Grand Master   ", "F4", true},
+                               });
+    ExpectMenu(top[2]->menu(), {
+                                   {"LastMove1", "Last move", "Ctrl+L", true},
+                                   {"StatusLine1", "Status line", "Ctrl+T", true},
+                                   {"MoveList1", "Move list", "Ctrl+K", true},
                                });
 
     const QActionGroup* group = action(Control::Fun11)->actionGroup();

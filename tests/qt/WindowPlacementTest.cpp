@@ -49,6 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"SecondScreen", {1920, 0, 320, 240}, {396, 485}, {1920, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct GrowthCase {
+    const char* name;
+    QRect frame;
+    QPoint expected;
+};
+
+class GrowthTest : public ::testing::TestWithParam<GrowthCase> {};
+
+// A window grown by the view panels on a 1024 x 768 screen.
+TEST_P(GrowthTest, MovesBackInsideWhereItCrossedAnEdgeAndStaysWhereItFits) {
+    EXPECT_EQ(KeptOn({0, 0, 1024, 768}, GetParam().frame), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Growth, GrowthTest,
+    ::testing::Values(GrowthCase{"Fits", {100, 50, 524, 505}, {100, 50}},
+                      GrowthCase{"PastTheRightEdge", {700, 50, 524, 505}, {500, 50}},
+                      GrowthCase{"PastTheBottom", {100, 400, 524, 505}, {100, 263}},
+                      GrowthCase{"LargerThanTheScreen", {100, 50, 1100, 900}, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class SmallScreen : public FormTest {};
 
 TEST_F(SmallScreen, TheWindowOpensAtTheTopLeftWithItsMenuAndControlsOnTheScreen) {

@@ -23,6 +23,9 @@
 #include "resources/Pictures.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/PictureButton.h"
+#include "ui/qt/StatusLineWidget.h"
+#include "ui/qt/Tooltips.h"
+#include "ui/qt/ViewPanels.h"
 #include "ui/qt/WindowPlacement.h"
 
 namespace wexel {
@@ -95,6 +98,12 @@ const char* NameOf(Control c) {
         return "Gmaster1";
     case Control::Wexel1:
         return "Wexel1";
+    case Control::LastMove1:
+        return "LastMove1";
+    case Control::StatusLine1:
+        return "StatusLine1";
+    case Control::MoveList1:
+        return "MoveList1";
     case Control::About1:
         return "About1";
     }
@@ -157,7 +166,7 @@ int Index(Control c) {
 // game.
 class TForm1::ClientArea : public QWidget {
 public:
-    explicit ClientArea(TForm1& form) : QWidget(&form), form_(form) {}
+    ClientArea(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -196,21 +205,26 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
         pieces_[i] = QPixmap::fromImage(pictures::load(pictures::cellPath(i)));
     }
 
-    client_ = new ClientArea(*this);
+    panels_ = new ViewPanels(pieces_[LightDisc], pieces_[DarkDisc], this);
+    client_ = new ClientArea(*this, panels_);
+    panels_->setClient(client_);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(ClientWidth, ClientHeight);
     client_->setAutoFillBackground(true);
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, FormColor);
     client_->setPalette(palette);
+    panels_->setPalette(palette);
     client_->setFont(DesignFont(DesignFace::MsSansSerif, 13, Bold));
-    setCentralWidget(client_);
+    setCentralWidget(panels_);
     // Neither the user nor the window manager can resize the window.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createControls();
     createMenu();
     controller_ = std::make_unique<GameController>(*this, std::move(settings));
+    panels_->onEntryClicked([this](int entry) { controller_->showEntry(entry); });
+    controller_->attachView(*panels_);
     centreOnPrimaryScreen();
 }
 
@@ -268,6 +282,11 @@ void TForm1::createControls() {
     moveprogress_->setValue(0);
     moveprogress_->setTextVisible(false);
     widgets_[Index(Control::moveprogress)] = moveprogress_;
+
+    for (int i = 0; i < ControlCount; ++i) {
+        const char* tip = TooltipOf(static_cast<Control>(i));
+        if (tip && widgets_[i]) widgets_[i]->setToolTip(QString::fromLatin1(tip));
+    }
 }
 
 void TForm1::createMenu() {
@@ -304,6 +323,12 @@ void TForm1::createMenu() {
                                 QKeySequence(QString::fromLatin1(l.Shortcut)), true);
         group->addAction(item);
     }
+
+    QMenu* view = bar->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("View1"));
+    addItem(view, Control::LastMove1, QStringLiteral("Last move"), Qt::CTRL | Qt::Key_L, true);
+    addItem(view, Control::StatusLine1, QStringLiteral("Status line"), Qt::CTRL | Qt::Key_T, true);
+    addItem(view, Control::MoveList1, QStringLiteral("Move list"), Qt::CTRL | Qt::Key_K, true);
 
     QAction* about = bar->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About1"));
@@ -387,10 +412,13 @@ bool TForm1::isChecked(Control item) const {
 
 void TForm1::setProgress(int position) {
     moveprogress_->setValue(std::clamp(position, 0, 100));
+    if (controller_) controller_->searchRunning();
     // The search holds the thread, so nothing reaches the screen through the
     // event loop until the turn is over. Painting the client area now puts
-    // the board, the labels and the bar on screen as they stand.
+    // the board, the labels and the bar on screen as they stand, and the
+    // status line, when shown, saying that the computer is thinking.
     client_->repaint();
+    if (panels_->statusLine()->isVisible()) panels_->statusLine()->repaint();
 }
 
 void TForm1::showAboutModal() {
@@ -399,6 +427,11 @@ void TForm1::showAboutModal() {
 
 void TForm1::cellPainted(int column, int row) {
     client_->update(CellLeft(column), CellTop(row), CellSize, CellSize);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (controller_) controller_->closing();
+    QMainWindow::closeEvent(event);
 }
 
 bool TForm1::event(QEvent* event) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/SettingsFile.h"
+#include "resources/Pictures.h"
 #include "seam/Window.h"
 #include "ui/GameController.h"
 
@@ -20,6 +21,8 @@ class QLabel;
 class QProgressBar;
 
 namespace wexel {
+
+class ViewPanels;
 
 class TForm1 : public QMainWindow, public Window {
     Q_OBJECT
@@ -55,6 +58,7 @@ public:
 
 protected:
     void cellPainted(int column, int row) override;
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -71,10 +75,11 @@ private:
     void centreOnPrimaryScreen();
 
     ClientArea* client_ = nullptr;
+    ViewPanels* panels_ = nullptr;
     QProgressBar* moveprogress_ = nullptr;
     QDialog* aboutBox_ = nullptr;
     // The image list of the board cells, loaded once with the window.
-    std::array<QPixmap, 5> pieces_;
+    std::array<QPixmap, pictures::CellCount> pieces_;
     std::array<QWidget*, ControlCount> widgets_{};
     std::array<QAction*, ControlCount> actions_{};
     // The check marks as the game set them: Qt's own toggling of a clicked

@@ -15,4 +15,12 @@ QPoint PlacedOn(const QRect& available, const QSize& frame) {
             Start(available.top(), available.height(), frame.height())};
 }
 
+QPoint KeptOn(const QRect& available, const QRect& frame) {
+    const auto along = [](int start, int size, int areaStart, int areaSize) {
+        return std::max(areaStart, std::min(start, areaStart + areaSize - size));
+    };
+    return {along(frame.left(), frame.width(), available.left(), available.width()),
+            along(frame.top(), frame.height(), available.top(), available.height())};
+}
+
 } // namespace wexel

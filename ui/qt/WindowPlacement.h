@@ -15,4 +15,10 @@ namespace wexel {
 // `frame`.
 QPoint PlacedOn(const QRect& available, const QSize& frame);
 
+// Where a shown window whose outer rectangle is `frame` goes when it has
+// grown: back inside the available area where it crossed an edge, at the
+// area's top left where it no longer fits; a window that fits stays where
+// the user put it.
+QPoint KeptOn(const QRect& available, const QRect& frame);
+
 } // namespace wexel

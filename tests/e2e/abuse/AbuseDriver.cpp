@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/SettingsFile.h"
-#include "tests/support/XSession.h"
 #include "seam/Window.h"
+#include "tests/support/XSession.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ constexpr const char* Shortcuts[] = {"ctrl+n", "ctrl+s", "Delete", "Insert", "ct
                                      "ctrl+d", "ctrl+h", "F1",     "F2",     "F3",
                                      "F4",     "Delete", "Insert", "ctrl+h"};
 
-// The x positions (screen) of the three menu titles Game, Level and About,
-// found as the three runs of dark pixels on the menu bar.
+// The x positions (screen) of the four menu titles Game, Level, View and
+// About, found as the four runs of dark pixels on the menu bar.
 std::vector<int> MenuTitles(const XSession& s) {
     const QImage shot = XSession::screen();
     const QRect bar(s.frame().left(), s.frame().top(), s.frame().width(),
@@ -92,8 +92,8 @@ std::vector<int> MenuTitles(const XSession& s) {
         }
         gap = 0;
     }
-    if (runs.size() != 3) {
-        XFail(QStringLiteral("the menu bar shows %1 titles instead of three").arg(runs.size()));
+    if (runs.size() != 4) {
+        XFail(QStringLiteral("the menu bar shows %1 titles instead of four").arg(runs.size()));
     }
     std::vector<int> centres;
     for (const auto& [from, to] : runs) centres.push_back((from + to) / 2);
@@ -280,7 +280,7 @@ private:
             }
         } else if (r < 96) {
             count("about");
-            const QPoint title = menuTitle(2);
+            const QPoint title = menuTitle(3);
             batch << "mousemove" << QString::number(title.x()) << QString::number(title.y())
                   << "click"
                   << "1";

@@ -1,0 +1,30 @@
+// View panels that record what the game's view shows on them, for tests
+// without a screen.
+#pragma once
+
+#include <vector>
+
+#include "ui/ViewPanel.h"
+
+namespace wexel::test {
+
+class RecordingViewPanel : public ViewPanel {
+public:
+    void arrange(const ViewOptions& o) override {
+        options = o;
+        ++arranged;
+    }
+    void showStatus(const StatusLine& line) override {
+        status = line;
+        statuses.push_back(line);
+    }
+    void showMoveList(const MoveList& list) override { moves = list; }
+
+    ViewOptions options;
+    int arranged = 0;
+    StatusLine status;
+    std::vector<StatusLine> statuses;
+    MoveList moves;
+};
+
+} // namespace wexel::test

@@ -1,0 +1,43 @@
+#include "ui/StatusLine.h"
+
+#include "game/Record.h"
+#include "game/Rules.h"
+
+namespace wexel {
+
+std::string GameOverText(int computerDiscs, int humanDiscs) {
+    return "Game over: wexel " + std::to_string(computerDiscs) + ", you " +
+           std::to_string(humanDiscs);
+}
+
+bool GameIsOver(const GameState& g) {
+    if (g.ComputerDiscs + g.HumanDiscs == 64 || g.ComputerDiscs == 0 || g.HumanDiscs == 0) {
+        return true;
+    }
+    return !HasLegalMove(g, HumanCode) && !HasLegalMove(g, ComputerCode);
+}
+
+StatusLine StatusOf(const GameState& g, bool thinking) {
+    StatusLine line;
+    line.ComputerImage = g.ComputerImage;
+    line.HumanImage = g.HumanImage;
+    if (thinking) {
+        line.Text = ThinkingText;
+    } else if (g.SetupModeOn == 1) {
+        line.ShowsSides = false;
+        line.Text = SetupText;
+    } else if (GameIsOver(g)) {
+        line.Text = GameOverText(g.ComputerDiscs, g.HumanDiscs);
+    } else if (!HasLegalMove(g, HumanCode)) {
+        // PASS shows exactly when the game found the human without a move.
+        line.Text = g.HumanPassFlag == 1 ? HumanMustPassText : HumanHasNoMoveText;
+    } else if (g.MoveNumber <= 0 || HumanToMoveAt(g, g.MoveNumber) == 1) {
+        line.Text = PassIn(g, g.MoveNumber) == ComputerCode ? ComputerPassedText : YourMoveText;
+    } else {
+        // A recorded position in which the computer moved next.
+        line.Text = g.MoveNumber < g.RecordLength ? ComputerToMoveText : ComputerToMoveAtEndText;
+    }
+    return line;
+}
+
+} // namespace wexel

@@ -1,0 +1,44 @@
+// The three options of the View menu and the small file that keeps them
+// between runs, "View.ini" beside Rizuze.ini. It is read and written like
+// Rizuze.ini (one step per write, the user's other lines kept); whatever it
+// holds, an option reads as on only for the value 1, so a missing, damaged
+// or foreign file gives the window exactly as it always was.
+#pragma once
+
+#include "engine/SettingsFile.h"
+#include "seam/Window.h"
+
+namespace wexel {
+
+struct ViewOptions {
+    bool LastMove = false;
+    bool StatusLine = false;
+    bool MoveList = false;
+
+    bool operator==(const ViewOptions&) const = default;
+};
+
+inline constexpr const char* ViewOptionsFileName = "View.ini";
+
+// The View menu's items, in the order of the menu.
+inline constexpr Control ViewItems[] = {Control::LastMove1, Control::StatusLine1,
+                                        Control::MoveList1};
+
+inline constexpr bool IsViewItem(Control c) {
+    return c == Control::LastMove1 || c == Control::StatusLine1 || c == Control::MoveList1;
+}
+
+// The option of a View item (one of ViewItems).
+bool& OptionOf(ViewOptions& options, Control item);
+bool OptionOf(const ViewOptions& options, Control item);
+
+// The view options file in the folder of the settings file; empty (no file)
+// when the settings file has no path.
+SettingsFile ViewOptionsFileBeside(const SettingsFile& settings);
+
+ViewOptions ReadViewOptions(const SettingsFile& file);
+
+// Writes the option of `item`; false when the file could not be written.
+bool WriteViewOption(const SettingsFile& file, const ViewOptions& options, Control item);
+
+} // namespace wexel
