@@ -1,8 +1,9 @@
 #include "tests/qt/BoardReading.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include "resources/Pictures.h"
 
@@ -12,27 +13,41 @@ namespace {
 
 constexpr char CellChars[] = {'.', 'o', 'x', '*', '+'};
 
-const QImage& CellImage(int image) {
-    static const std::array<QImage, pictures::CellCount> cells = [] {
-        std::array<QImage, pictures::CellCount> loaded;
-        for (int i = 0; i < pictures::CellCount; ++i) {
-            loaded[i] = pictures::load(pictures::cellPath(i)).convertToFormat(QImage::Format_RGB32);
-        }
-        return loaded;
-    }();
-    return cells[image];
+// The cell as the window paints it at `at`, cached for the last ratio
+// asked for.
+const QImage& CellImage(int image, const pictures::Placement& at) {
+    static double ratio = 0;
+    static std::map<std::tuple<int, double, double>, QImage> cells;
+    if (ratio != at.grid.ratio) {
+        cells.clear();
+        ratio = at.grid.ratio;
+    }
+    const auto key = std::make_tuple(image, at.grid.phase.x(), at.grid.phase.y());
+    auto found = cells.find(key);
+    if (found == cells.end()) {
+        found =
+            cells
+                .emplace(key,
+                         pictures::cellImage(image, at.grid).convertToFormat(QImage::Format_RGB32))
+                .first;
+    }
+    return found->second;
 }
 
-// Compares one device pixel, the one at the centre of each logical pixel,
-// with the cell's picture.
+// Compares every device pixel of the cell with the cell's picture for the
+// ratio.
 bool ShowsCell(const QImage& client, double ratio, int column, int row, int image) {
-    const QImage& cell = CellImage(image);
-    for (int y = 0; y < CellSize; ++y) {
-        for (int x = 0; x < CellSize; ++x) {
-            const int px = int((CellLeft(column) + x + 0.5) * ratio);
-            const int py = int((CellTop(row) + y + 0.5) * ratio);
-            if (px >= client.width() || py >= client.height()) return false;
-            if ((client.pixel(px, py) & 0xffffff) != (cell.pixel(x, y) & 0xffffff)) return false;
+    const pictures::Placement at = pictures::place(CellLeft(column), CellTop(row), ratio);
+    const QImage& cell = CellImage(image, at);
+    if (at.device.x() + cell.width() > client.width() ||
+        at.device.y() + cell.height() > client.height()) {
+        return false;
+    }
+    for (int y = 0; y < cell.height(); ++y) {
+        const auto* shown = reinterpret_cast<const QRgb*>(client.constScanLine(at.device.y() + y));
+        const auto* want = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
+        for (int x = 0; x < cell.width(); ++x) {
+            if ((shown[at.device.x() + x] & 0xffffff) != (want[x] & 0xffffff)) return false;
         }
     }
     return true;
@@ -49,8 +64,9 @@ BoardText Board(const std::function<char(int, int)>& at) {
 
 } // namespace
 
-BoardText ShownBoard(const QImage& client) {
-    if (client.isNull()) return Board([](int, int) { return '?'; });
+BoardText ShownBoard(const QImage& picture) {
+    if (picture.isNull()) return Board([](int, int) { return '?'; });
+    const QImage client = picture.convertToFormat(QImage::Format_RGB32);
     const double ratio = double(client.width()) / ClientWidth;
     return Board([&](int column, int row) {
         for (int image = 0; image < pictures::CellCount; ++image) {

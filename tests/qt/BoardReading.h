@@ -1,5 +1,7 @@
 // Reads the board off a picture of the main window's client area, by
-// comparing each of the 64 cells with the game's own cell pictures.
+// comparing each of the 64 cells, device pixel by device pixel, with the
+// game's own cell pictures as the window paints them at the picture's
+// device pixel ratio.
 #pragma once
 
 #include <QImage>
