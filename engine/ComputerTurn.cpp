@@ -37,6 +37,7 @@ void playChosenMove(GameState& g, Window& w) {
     HumanToMoveAt(g, g.MoveNumber) = 0;
     RecordPosition(g);
     DrawBoard(g, w);
+    w.played(Side::Computer, square);
     if (boardFullOrOneSideGone(g)) {
         announceResult(g, w);
         return;
@@ -79,6 +80,7 @@ void ComputerMove(GameState& g, Window& w) {
                 // The computer passes; the human moves again in this position.
                 HumanToMoveAt(g, g.MoveNumber) = 1;
                 g.ComputerPassFlag = 1;
+                w.played(Side::Computer, 0);
                 // The human has a move here, so no PASS button may linger.
                 w.setVisible(Control::btnpass, false);
             }

@@ -2,6 +2,7 @@
 
 #include "game/BoardDisplay.h"
 #include "game/Record.h"
+#include "seam/Window.h"
 
 namespace wexel {
 
@@ -23,6 +24,7 @@ void PlayHumanMove(GameState& g, Window& w) {
     for (int i = 1; i <= n; ++i) g.Board[g.FlipList[i]] = HumanCode;
     DrawBoard(g, w);
     RecordPosition(g);
+    w.played(Side::Human, g.MoveSquare);
     g.HumanPassFlag = 0;
     g.MoveSquare = 0;
 }

@@ -4,11 +4,11 @@
 
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
-#include "game/SquareWeights.h"
-#include "game/Rules.h"
 #include "game/BoardDisplay.h"
-#include "ui/Setup.h"
+#include "game/Rules.h"
+#include "game/SquareWeights.h"
 #include "seam/Window.h"
+#include "ui/Setup.h"
 
 namespace wexel {
 
@@ -51,6 +51,7 @@ void mouseclick(GameState& g, Window& w, int x, int y) {
 
 void passmove(GameState& g, Window& w) {
     if (g.HumanPassFlag != 1) return;
+    w.played(Side::Human, 0);
     ApplyEndgameWeights(g);
     g.MoveSquare = 0;
     ComputerMove(g, w);
