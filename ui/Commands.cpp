@@ -4,11 +4,11 @@
 
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
-#include "game/BoardDisplay.h"
-#include "game/Rules.h"
 #include "game/SquareWeights.h"
-#include "seam/Window.h"
+#include "game/Rules.h"
+#include "game/BoardDisplay.h"
 #include "ui/Setup.h"
+#include "seam/Window.h"
 
 namespace wexel {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Levels.h"
-#include "game/BoardDisplay.h"
 #include "game/Navigation.h"
+#include "game/BoardDisplay.h"
 #include "ui/Commands.h"
 #include "ui/Setup.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ComputerTurn.h"
-#include "game/BoardDisplay.h"
-#include "game/Record.h"
 #include "game/SquareWeights.h"
+#include "game/Record.h"
+#include "game/BoardDisplay.h"
 #include "seam/Window.h"
 
 namespace wexel {
