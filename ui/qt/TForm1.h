@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "engine/SettingsFile.h"
+#include "ui/GameController.h"
 #include "seam/Window.h"
 #include "ui/BoardKeys.h"
-#include "ui/GameController.h"
 #include "ui/qt/BoardPainter.h"
 
 class QAction;
