@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-dev
   # the end-to-end runs in a real X server
   xvfb xauth xdotool
+  # checking the installed desktop entry, metainfo and scalable icon
+  desktop-file-utils appstream libxml2-utils
 )
 
 missing=()
