@@ -19,7 +19,7 @@ QImage ClientOnScreen(TForm1& form) {
     const double ratio = double(window.width()) / form.width();
     const QPoint origin = form.clientArea()->mapTo(&form, QPoint(0, 0));
     return window
-        .copy(int(origin.x() * ratio), int(origin.y() * ratio), int(ClientWidth * ratio),
+        .copy(qRound(origin.x() * ratio), qRound(origin.y() * ratio), int(ClientWidth * ratio),
               int(ClientHeight * ratio))
         .convertToFormat(QImage::Format_RGB32);
 }
