@@ -16,6 +16,8 @@ packages=(
   xvfb xauth xdotool
   # checking the installed desktop entry, metainfo and scalable icon
   desktop-file-utils appstream libxml2-utils
+  # the accessibility tests: a D-Bus session with the AT-SPI bus
+  dbus dbus-bin at-spi2-core
 )
 
 missing=()

@@ -195,8 +195,10 @@ void InstallBoardAccessibility() {
     QAccessible::installFactory(BoardFactory);
 }
 
+// Qt's own widgets tell their changes whether or not anything listens
+// (QAccessible::isActive() is false on platforms without a bridge, and
+// tests listen through an update handler); so does the board.
 void CellChanged(BoardView* board, int column, int row) {
-    if (!QAccessible::isActive()) return;
     if (QAccessibleInterface* cell = CellOf(board, column, row)) {
         QAccessibleEvent event(cell, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -204,7 +206,6 @@ void CellChanged(BoardView* board, int column, int row) {
 }
 
 void CursorFocused(BoardView* board, int column, int row) {
-    if (!QAccessible::isActive()) return;
     if (QAccessibleInterface* cell = CellOf(board, column, row)) {
         QAccessibleEvent event(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
@@ -212,7 +213,6 @@ void CursorFocused(BoardView* board, int column, int row) {
 }
 
 void Announced(BoardView* board) {
-    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(board, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

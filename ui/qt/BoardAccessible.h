@@ -13,7 +13,7 @@ class BoardView;
 // Lets Qt find the board's accessible interface; once is enough.
 void InstallBoardAccessibility();
 
-// Events for assistive technology; nothing happens while none listens.
+// Events for assistive technology.
 void CellChanged(BoardView* board, int column, int row);
 void CursorFocused(BoardView* board, int column, int row);
 void Announced(BoardView* board);
