@@ -30,7 +30,7 @@ QString Xdotool(const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-XSession::XSession(const QString& program) {
+XSession::XSession(const QString& program, double scale) : scale_(scale) {
     if (!home_.isValid()) XFail("no temporary folder");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_.path());
@@ -38,6 +38,7 @@ XSession::XSession(const QString& program) {
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    if (scale != 1) env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     game_.setProcessEnvironment(env);
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
     game_.start(program, {});
@@ -57,8 +58,8 @@ XSession::XSession(const QString& program) {
         if (key == "HEIGHT") frame_.setHeight(value.toInt());
     }
     // The client area is the bottom 396 x 460 of the window, below the menu
-    // bar.
-    client_ = QPoint(frame_.left(), frame_.bottom() + 1 - ClientHeight);
+    // bar, in logical pixels.
+    client_ = QPoint(frame_.left(), frame_.bottom() + 1 - int(ClientHeight * scale_));
 }
 
 XSession::~XSession() {
@@ -92,7 +93,7 @@ QImage XSession::screen() {
 }
 
 BoardText XSession::board() const {
-    return ShownBoard(screen().copy(QRect(client_, QSize(ClientWidth, ClientHeight))));
+    return ShownBoard(screen().copy(QRect(client_, QSize(ClientWidth, ClientHeight) * scale_)));
 }
 
 BoardText XSession::waitForBoard(const char* what, int seconds,

@@ -36,8 +36,9 @@ T WaitFor(const char* what, int seconds, const std::function<std::optional<T>()>
 
 class XSession {
 public:
-    // Starts the program and waits for its main window.
-    explicit XSession(const QString& program);
+    // Starts the program and waits for its main window; at a `scale`
+    // other than 1 the program runs with that device pixel ratio.
+    explicit XSession(const QString& program, double scale = 1);
     // Ends the program if it still runs.
     ~XSession();
     XSession(const XSession&) = delete;
@@ -51,7 +52,9 @@ public:
     // client area's top left corner.
     QRect frame() const { return frame_; }
     QPoint client() const { return client_; }
-    QPoint onScreen(int clientX, int clientY) const { return client_ + QPoint(clientX, clientY); }
+    QPoint onScreen(int clientX, int clientY) const {
+        return client_ + QPoint(int(clientX * scale_), int(clientY * scale_));
+    }
 
     // A real click in the middle of the cell of column x, row y.
     void clickCell(int column, int row) const;
@@ -71,6 +74,7 @@ private:
     QString id_;
     QRect frame_;
     QPoint client_;
+    double scale_ = 1;
 };
 
 template <typename T>
