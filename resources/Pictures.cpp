@@ -56,6 +56,21 @@ QImage cellImage(int image, const PixelGrid& grid) {
     return DrawCell(image, grid);
 }
 
+const QImage& CellCache::at(int image, const PixelGrid& grid) {
+    if (ratio_ != grid.ratio) {
+        cells_.clear();
+        ratio_ = grid.ratio;
+    }
+    const auto key = std::make_tuple(image, grid.phase.x(), grid.phase.y());
+    auto found = cells_.find(key);
+    if (found == cells_.end()) {
+        // Cells are opaque; one format for all of them.
+        found =
+            cells_.emplace(key, cellImage(image, grid).convertToFormat(QImage::Format_RGB32)).first;
+    }
+    return found->second;
+}
+
 QImage buttonImage(ButtonPicture picture, double ratio) {
     if (ratio == 1) return load(QString::fromLatin1(ButtonPath(picture)));
     return DrawButtonPicture(picture, ratio);

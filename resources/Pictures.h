@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QString>
 
+#include <map>
+#include <tuple>
+
 #include "resources/Canvas.h"
 #include "resources/PictureDesigns.h"
 
@@ -39,6 +42,17 @@ Placement place(int left, int top, double ratio);
 
 // Board cell `image` drawn on `grid`, with its device pixel ratio set.
 QImage cellImage(int image, const PixelGrid& grid);
+
+// The board cells drawn for one ratio at a time, each once per grid phase;
+// a cell of another ratio starts the cache afresh.
+class CellCache {
+public:
+    const QImage& at(int image, const PixelGrid& grid);
+
+private:
+    double ratio_ = 0;
+    std::map<std::tuple<int, double, double>, QImage> cells_;
+};
 QImage buttonImage(ButtonPicture picture, double ratio);
 
 // The application icon in all its sizes.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
-#include <tuple>
 
 #include "resources/Pictures.h"
 
@@ -13,32 +11,13 @@ namespace {
 
 constexpr char CellChars[] = {'.', 'o', 'x', '*', '+'};
 
-// The cell as the window paints it at `at`, cached for the last ratio
-// asked for.
-const QImage& CellImage(int image, const pictures::Placement& at) {
-    static double ratio = 0;
-    static std::map<std::tuple<int, double, double>, QImage> cells;
-    if (ratio != at.grid.ratio) {
-        cells.clear();
-        ratio = at.grid.ratio;
-    }
-    const auto key = std::make_tuple(image, at.grid.phase.x(), at.grid.phase.y());
-    auto found = cells.find(key);
-    if (found == cells.end()) {
-        found =
-            cells
-                .emplace(key,
-                         pictures::cellImage(image, at.grid).convertToFormat(QImage::Format_RGB32))
-                .first;
-    }
-    return found->second;
-}
-
 // Compares every device pixel of the cell with the cell's picture for the
 // ratio.
 bool ShowsCell(const QImage& client, double ratio, int column, int row, int image) {
     const pictures::Placement at = pictures::place(CellLeft(column), CellTop(row), ratio);
-    const QImage& cell = CellImage(image, at);
+    // The cells as the window paints them.
+    static pictures::CellCache cells;
+    const QImage& cell = cells.at(image, at.grid);
     if (at.device.x() + cell.width() > client.width() ||
         at.device.y() + cell.height() > client.height()) {
         return false;

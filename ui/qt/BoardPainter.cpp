@@ -32,20 +32,6 @@ QRect BoardPainter::cellRect(int column, int row) {
     return QRect(CellLeft(column), CellTop(row), CellSize, CellSize);
 }
 
-const QPixmap& BoardPainter::cell(int image, const pictures::Placement& at) {
-    if (at.grid.ratio == 1) return pieces_[image];
-    if (drawnRatio_ != at.grid.ratio) {
-        drawn_.clear();
-        drawnRatio_ = at.grid.ratio;
-    }
-    const auto key = std::make_tuple(image, at.grid.phase.x(), at.grid.phase.y());
-    auto found = drawn_.find(key);
-    if (found == drawn_.end()) {
-        found = drawn_.emplace(key, QPixmap::fromImage(pictures::cellImage(image, at.grid))).first;
-    }
-    return found->second;
-}
-
 void BoardPainter::paint(QPainter& painter, const QRegion& dirty, const BoardPicture& picture,
                          double ratio, const std::optional<Cursor>& cursor) {
     // A corner on a whole device pixel, given in logical pixels.
@@ -60,7 +46,7 @@ void BoardPainter::paint(QPainter& painter, const QRegion& dirty, const BoardPic
                 continue;
             }
             const pictures::Placement at = pictures::place(CellLeft(x), CellTop(y), ratio);
-            painter.drawPixmap(logical(at.device), cell(image, at));
+            painter.drawImage(logical(at.device), drawn_.at(image, at.grid));
         }
     }
     if (!cursor || !dirty.intersects(cellRect(cursor->column, cursor->row))) return;

@@ -9,9 +9,8 @@
 #include <QColor>
 #include <QPixmap>
 
-#include <map>
+#include <array>
 #include <optional>
-#include <tuple>
 
 #include "resources/Pictures.h"
 #include "seam/Window.h"
@@ -39,12 +38,9 @@ public:
     static QRect cellRect(int column, int row);
 
 private:
-    const QPixmap& cell(int image, const pictures::Placement& at);
-
     std::array<QPixmap, pictures::CellCount> pieces_;
-    // Cells drawn for the ratio in use, by image and grid phase.
-    double drawnRatio_ = 0;
-    std::map<std::tuple<int, double, double>, QPixmap> drawn_;
+    // The cells drawn for the ratio in use.
+    pictures::CellCache drawn_;
 };
 
 } // namespace wexel
