@@ -25,21 +25,6 @@ void Step(const char* what) {
     std::fprintf(stderr, "hidpi: %s\n", what);
 }
 
-// The 2 x 2 blocks of device pixels over a disc that are not one colour:
-// none where a picture of ratio 1 was merely enlarged.
-int DetailedBlocks(const QImage& cell) {
-    int detailed = 0;
-    for (int y = 20; y < 76; y += 2) {
-        for (int x = 22; x < 76; x += 2) {
-            const QRgb p = cell.pixel(x, y);
-            if (cell.pixel(x + 1, y) != p || cell.pixel(x, y + 1) != p ||
-                cell.pixel(x + 1, y + 1) != p)
-                ++detailed;
-        }
-    }
-    return detailed;
-}
-
 const BoardText StartBoard =
     "......../......../...*..../..*ox.../...xo*../....*.../......../........";
 
@@ -67,7 +52,8 @@ int main(int argc, char** argv) {
     const QImage drawn = wexel::pictures::DrawCell(wexel::LightDisc, {Scale});
     if (disc.convertToFormat(QImage::Format_RGB32) != drawn.convertToFormat(QImage::Format_RGB32))
         XFail("the disc on d4 is not the picture drawn for ratio 2");
-    if (DetailedBlocks(disc) < 150) XFail("the disc's edge is a picture of ratio 1 enlarged");
+    if (wexel::test::DetailedDiscBlocks(disc) < 150)
+        XFail("the disc's edge is a picture of ratio 1 enlarged");
 
     Step("typing f5");
     wexel::test::Xdotool({"windowfocus", "--sync", s.windowId()});

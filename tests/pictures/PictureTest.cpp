@@ -14,6 +14,7 @@
 #include "resources/PictureDesigns.h"
 #include "resources/Pictures.h"
 #include "seam/Window.h"
+#include "tests/qt/BoardReading.h"
 
 namespace wexel::pictures {
 namespace {
@@ -97,33 +98,18 @@ TEST(PictureDesigns, CellsKeepTheirLayoutAtEveryRatio) {
     }
 }
 
-// The 2 x 2 device blocks of the disc area that are not one colour: none in
-// a picture whose pixels were merely doubled.
-int DetailedBlocks(const QImage& image) {
-    int detailed = 0;
-    for (int y = 10 * 2; y < 38 * 2; y += 2) {
-        for (int x = 11 * 2; x < 38 * 2; x += 2) {
-            const QRgb p = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p ||
-                image.pixel(x + 1, y + 1) != p)
-                ++detailed;
-        }
-    }
-    return detailed;
-}
-
 TEST(PictureDesigns, DiscsCarryDetailAtDeviceResolution) {
     for (int cell : {LightDisc, DarkDisc}) {
         SCOPED_TRACE(cell);
         const QImage doubled = Reference(("cell" + std::to_string(cell) + ".png").c_str())
                                    .scaled(2 * CellSize, 2 * CellSize);
-        EXPECT_EQ(DetailedBlocks(doubled), 0);
-        EXPECT_GT(DetailedBlocks(DrawCell(cell, {2.0})), 150);
+        EXPECT_EQ(test::DetailedDiscBlocks(doubled), 0);
+        EXPECT_GT(test::DetailedDiscBlocks(DrawCell(cell, {2.0})), 150);
     }
     for (ButtonPicture b : {ButtonPicture::PutWhite, ButtonPicture::PutBlack}) {
         const QImage picture = DrawButtonPicture(b, 2);
         EXPECT_EQ(picture.size(), QSize(80, 80));
-        EXPECT_GT(DetailedBlocks(picture), 100);
+        EXPECT_GT(test::DetailedDiscBlocks(picture), 100);
         EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << "the border stays transparent";
     }
 }

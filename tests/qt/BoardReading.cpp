@@ -80,6 +80,21 @@ int Discs(const BoardText& board) {
                std::count(board.begin(), board.end(), 'x'));
 }
 
+int DetailedDiscBlocks(const QImage& picture, QPoint corner) {
+    // The disc covers x 11..37 and y 10..37 of its cell.
+    int detailed = 0;
+    for (int y = 2 * 10; y < 2 * 38; y += 2) {
+        for (int x = 2 * 11; x < 2 * 38; x += 2) {
+            const QRgb p = picture.pixel(corner + QPoint(x, y));
+            if (picture.pixel(corner + QPoint(x + 1, y)) != p ||
+                picture.pixel(corner + QPoint(x, y + 1)) != p ||
+                picture.pixel(corner + QPoint(x + 1, y + 1)) != p)
+                ++detailed;
+        }
+    }
+    return detailed;
+}
+
 QPoint CellCentre(int column, int row) {
     return {CellLeft(column) + 24, CellTop(row) + 24};
 }

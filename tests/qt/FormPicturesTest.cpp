@@ -36,22 +36,6 @@ bool Shows(const QImage& client, QPoint device, const QImage& part, QRect within
     return true;
 }
 
-// The 2 x 2 blocks of device pixels, over the disc of a cell at `device`,
-// that are not one colour.
-int DetailedBlocks(const QImage& client, QPoint device) {
-    int detailed = 0;
-    for (int y = 20; y < 76; y += 2) {
-        for (int x = 22; x < 76; x += 2) {
-            const QRgb p = client.pixel(device + QPoint(x, y));
-            if (client.pixel(device + QPoint(x + 1, y)) != p ||
-                client.pixel(device + QPoint(x, y + 1)) != p ||
-                client.pixel(device + QPoint(x + 1, y + 1)) != p)
-                ++detailed;
-        }
-    }
-    return detailed;
-}
-
 double RatioOf(const QImage& client) {
     return double(client.width()) / ClientWidth;
 }
@@ -77,7 +61,7 @@ TEST_F(FormPictures, BoardCellsAreDrawnForTheScreenRatio) {
             const QImage enlarged = reference.scaled(reference.size() * ratio);
             EXPECT_FALSE(Shows(client, at.device, enlarged)) << "not the small picture enlarged";
             if (ratio == 2) {
-                EXPECT_GT(DetailedBlocks(client, at.device), 150);
+                EXPECT_GT(DetailedDiscBlocks(client, at.device), 150);
             }
         }
     }
@@ -132,7 +116,7 @@ TEST_F(FormPictures, MovingToAScreenOfAnotherRatioRedraws) {
     const QImage fresh = ClientRendered(*form);
     ASSERT_EQ(fresh.width(), 2 * ClientWidth);
     EXPECT_EQ(ShownBoard(fresh), before) << "every cell drawn for ratio 2";
-    EXPECT_GT(DetailedBlocks(fresh, pictures::place(CellLeft(4), CellTop(4), 2).device), 150);
+    EXPECT_GT(DetailedDiscBlocks(fresh, pictures::place(CellLeft(4), CellTop(4), 2).device), 150);
 
     form->windowHandle()->setScreen(plain);
     QTest::qWait(50);
