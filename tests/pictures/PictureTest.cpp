@@ -157,6 +157,15 @@ TEST(Icon, ComesInEverySizeWithTheBoardInTheMiddle) {
     }
 }
 
+TEST(Icon, TheWindowsIconHoldsEverySize) {
+    const QIcon icon = appIcon();
+    for (int size : IconSizes) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        EXPECT_EQ(Difference(icon.pixmap(QSize(size, size)).toImage(), DrawIcon(size)), "");
+    }
+}
+
 TEST(Icon, ScalableDesignIsAnSvgOfTheSameBoard) {
     QXmlStreamReader svg(IconSvg());
     int circles = 0, paths = 0;
