@@ -1,7 +1,4 @@
 // Wexel: Othello against the computer.
-#include <QIcon>
-#include <QPixmap>
-
 #include <exception>
 
 #include "app/TAboutBox.h"
@@ -13,8 +10,7 @@
 int main(int argc, char** argv) {
     wexel::WexelApplication Application(argc, argv);
     try {
-        Application.setWindowIcon(
-            QIcon(QPixmap::fromImage(wexel::pictures::load(wexel::pictures::Icon))));
+        Application.setWindowIcon(wexel::pictures::appIcon());
         // The main window builds the whole initial game as it is created.
         wexel::TForm1 Form1(wexel::SettingsFile(wexel::SettingsFile::DefaultLocation()));
         wexel::TAboutBox AboutBox(&Form1);

@@ -38,6 +38,7 @@ void playChosenMove(GameState& g, Window& w) {
     g.LastMove = square;
     RecordPosition(g);
     DrawBoard(g, w);
+    w.played(Side::Computer, square);
     if (boardFullOrOneSideGone(g)) {
         announceResult(g, w);
         return;
@@ -82,6 +83,7 @@ void ComputerMove(GameState& g, Window& w) {
                 g.ComputerPassFlag = 1;
                 NotePass(g, g.MoveNumber, ComputerCode);
                 ClearLastMove(g, w);
+                w.played(Side::Computer, 0);
                 // The human has a move here, so no PASS button may linger.
                 w.setVisible(Control::btnpass, false);
             }

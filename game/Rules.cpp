@@ -2,6 +2,7 @@
 
 #include "game/BoardDisplay.h"
 #include "game/Record.h"
+#include "seam/Window.h"
 
 namespace wexel {
 
@@ -24,6 +25,7 @@ void PlayHumanMove(GameState& g, Window& w) {
     g.LastMove = g.MoveSquare;
     DrawBoard(g, w);
     RecordPosition(g);
+    w.played(Side::Human, g.MoveSquare);
     g.HumanPassFlag = 0;
     g.MoveSquare = 0;
 }

@@ -62,6 +62,9 @@ inline constexpr bool IsLevelItem(Control c) {
     return c >= Control::Fun11 && c <= Control::Wexel1;
 }
 
+// The two sides of a game.
+enum class Side { Computer, Human };
+
 // Image cells of the board's image list.
 enum ImageCell : int {
     EmptyCell = 0,
@@ -130,6 +133,9 @@ public:
     virtual void setProgress(int position) = 0;
     // Returns when the about box has been closed.
     virtual void showAboutModal() = 0;
+    // `side` has just played on `square`, or passed when it is 0: for the
+    // window to tell assistive technology. Nothing is drawn.
+    virtual void played(Side /*side*/, int /*square*/) {}
 
 protected:
     // The cell (column, row) of picture() has just been painted.

@@ -14,6 +14,10 @@ packages=(
   clang libclang-rt-dev
   # the end-to-end runs in a real X server
   xvfb xauth xdotool
+  # checking the installed desktop entry, metainfo and scalable icon
+  desktop-file-utils appstream libxml2-utils
+  # the accessibility tests: a D-Bus session with the AT-SPI bus
+  dbus dbus-bin at-spi2-core
 )
 
 missing=()

@@ -59,6 +59,7 @@ void passmove(GameState& g, Window& w) {
     const bool humanPasses = IsPlayingSquare(g.LastMove)
                                  ? g.Board[g.LastMove] == ComputerCode
                                  : !(InLine(g, n) && g.GameRecord[n].LastMove == 0);
+    w.played(Side::Human, 0);
     ApplyEndgameWeights(g);
     g.MoveSquare = 0;
     ComputerMove(g, w);

@@ -1,7 +1,6 @@
 #include "tests/qt/BoardReading.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 
 #include "resources/Pictures.h"
@@ -12,27 +11,22 @@ namespace {
 
 constexpr char CellChars[] = {'.', 'o', 'x', '*', '+', 'O', 'X'};
 
-const QImage& CellImage(int image) {
-    static const std::array<QImage, pictures::CellCount> cells = [] {
-        std::array<QImage, pictures::CellCount> loaded;
-        for (int i = 0; i < pictures::CellCount; ++i) {
-            loaded[i] = pictures::load(pictures::cellPath(i)).convertToFormat(QImage::Format_RGB32);
-        }
-        return loaded;
-    }();
-    return cells[image];
-}
-
-// Compares one device pixel, the one at the centre of each logical pixel,
-// with the cell's picture.
+// Compares every device pixel of the cell with the cell's picture for the
+// ratio.
 bool ShowsCell(const QImage& client, double ratio, int column, int row, int image) {
-    const QImage& cell = CellImage(image);
-    for (int y = 0; y < CellSize; ++y) {
-        for (int x = 0; x < CellSize; ++x) {
-            const int px = int((CellLeft(column) + x + 0.5) * ratio);
-            const int py = int((CellTop(row) + y + 0.5) * ratio);
-            if (px >= client.width() || py >= client.height()) return false;
-            if ((client.pixel(px, py) & 0xffffff) != (cell.pixel(x, y) & 0xffffff)) return false;
+    const pictures::Placement at = pictures::place(CellLeft(column), CellTop(row), ratio);
+    // The cells as the window paints them.
+    static pictures::CellCache cells;
+    const QImage& cell = cells.at(image, at.grid);
+    if (at.device.x() + cell.width() > client.width() ||
+        at.device.y() + cell.height() > client.height()) {
+        return false;
+    }
+    for (int y = 0; y < cell.height(); ++y) {
+        const auto* shown = reinterpret_cast<const QRgb*>(client.constScanLine(at.device.y() + y));
+        const auto* want = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
+        for (int x = 0; x < cell.width(); ++x) {
+            if ((shown[at.device.x() + x] & 0xffffff) != (want[x] & 0xffffff)) return false;
         }
     }
     return true;
@@ -49,8 +43,9 @@ BoardText Board(const std::function<char(int, int)>& at) {
 
 } // namespace
 
-BoardText ShownBoard(const QImage& client) {
-    if (client.isNull()) return Board([](int, int) { return '?'; });
+BoardText ShownBoard(const QImage& picture) {
+    if (picture.isNull()) return Board([](int, int) { return '?'; });
+    const QImage client = picture.convertToFormat(QImage::Format_RGB32);
     const double ratio = double(client.width()) / ClientWidth;
     return Board([&](int column, int row) {
         for (int image = 0; image < pictures::CellCount; ++image) {
@@ -83,6 +78,21 @@ char At(const BoardText& board, int column, int row) {
 int Discs(const BoardText& board) {
     return int(std::count_if(board.begin(), board.end(),
                              [](char c) { return c == 'o' || c == 'x' || c == 'O' || c == 'X'; }));
+}
+
+int DetailedDiscBlocks(const QImage& picture, QPoint corner) {
+    // The disc covers x 11..37 and y 10..37 of its cell.
+    int detailed = 0;
+    for (int y = 2 * 10; y < 2 * 38; y += 2) {
+        for (int x = 2 * 11; x < 2 * 38; x += 2) {
+            const QRgb p = picture.pixel(corner + QPoint(x, y));
+            if (picture.pixel(corner + QPoint(x + 1, y)) != p ||
+                picture.pixel(corner + QPoint(x, y + 1)) != p ||
+                picture.pixel(corner + QPoint(x + 1, y + 1)) != p)
+                ++detailed;
+        }
+    }
+    return detailed;
 }
 
 QPoint CellCentre(int column, int row) {

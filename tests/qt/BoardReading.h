@@ -1,5 +1,7 @@
 // Reads the board off a picture of the main window's client area, by
-// comparing each of the 64 cells with the game's own cell pictures.
+// comparing each of the 64 cells, device pixel by device pixel, with the
+// game's own cell pictures as the window paints them at the picture's
+// device pixel ratio.
 #pragma once
 
 #include <QImage>
@@ -29,6 +31,11 @@ BoardText BoardOf(const GameState& g);
 
 char At(const BoardText& board, int column, int row);
 int Discs(const BoardText& board);
+
+// In a picture at ratio 2, the 2 x 2 blocks of device pixels over the disc
+// of the cell whose top left device pixel is `corner` that are not one
+// colour: none where a picture of ratio 1 was merely enlarged.
+int DetailedDiscBlocks(const QImage& picture, QPoint corner = {});
 
 // The centre of board cell (column, row) in client pixels.
 QPoint CellCentre(int column, int row);

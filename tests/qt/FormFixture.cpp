@@ -19,7 +19,7 @@ QImage OnScreen(TForm1& form, QWidget* widget) {
     const double ratio = double(window.width()) / form.width();
     const QRect area(widget->mapTo(&form, QPoint(0, 0)), widget->size());
     return window
-        .copy(int(area.x() * ratio), int(area.y() * ratio), int(area.width() * ratio),
+        .copy(qRound(area.x() * ratio), qRound(area.y() * ratio), int(area.width() * ratio),
               int(area.height() * ratio))
         .convertToFormat(QImage::Format_RGB32);
 }

@@ -32,7 +32,7 @@ QString Xdotool(const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-XSession::XSession(const QString& program, const XSessionSetup& setup) {
+XSession::XSession(const QString& program, const XSessionSetup& setup) : scale_(setup.scale) {
     if (!home_.isValid()) XFail("no temporary folder");
     if (!setup.settings.isEmpty()) {
         QDir().mkpath(QFileInfo(settingsPath()).path());
@@ -47,6 +47,7 @@ XSession::XSession(const QString& program, const XSessionSetup& setup) {
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    if (scale_ != 1) env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
     game_.setProcessEnvironment(env);
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
     game_.start(program, {});
@@ -67,8 +68,8 @@ XSession::XSession(const QString& program, const XSessionSetup& setup) {
         if (key == "HEIGHT") frame_.setHeight(value.toInt());
     }
     // The client area is the bottom 396 x 460 of the window, below the menu
-    // bar.
-    client_ = QPoint(frame_.left(), frame_.bottom() + 1 - ClientHeight);
+    // bar, in logical pixels.
+    client_ = QPoint(frame_.left(), frame_.bottom() + 1 - int(ClientHeight * scale_));
 }
 
 XSession::~XSession() {
@@ -102,7 +103,7 @@ QImage XSession::screen() {
 }
 
 BoardText XSession::board() const {
-    return ShownBoard(screen().copy(QRect(client_, QSize(ClientWidth, ClientHeight))));
+    return ShownBoard(screen().copy(QRect(client_, QSize(ClientWidth, ClientHeight) * scale_)));
 }
 
 BoardText XSession::waitForBoard(const char* what, int seconds,

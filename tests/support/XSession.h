@@ -40,6 +40,8 @@ struct XSessionSetup {
     QByteArray settings;
     // Runs in the program's own process just before it starts.
     std::function<void()> inChild;
+    // The device pixel ratio the program runs with.
+    double scale = 1;
 };
 
 class XSession {
@@ -59,7 +61,9 @@ public:
     // client area's top left corner.
     QRect frame() const { return frame_; }
     QPoint client() const { return client_; }
-    QPoint onScreen(int clientX, int clientY) const { return client_ + QPoint(clientX, clientY); }
+    QPoint onScreen(int clientX, int clientY) const {
+        return client_ + QPoint(int(clientX * scale_), int(clientY * scale_));
+    }
 
     // A real click in the middle of the cell of column x, row y.
     void clickCell(int column, int row) const;
@@ -79,6 +83,7 @@ private:
     QString id_;
     QRect frame_;
     QPoint client_;
+    double scale_ = 1;
 };
 
 template <typename T>

@@ -3,15 +3,26 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "resources/Pictures.h"
+
 namespace wexel {
 
-PictureButton::PictureButton(const QPixmap& picture, QWidget* parent)
-    : QAbstractButton(parent), picture_(picture) {
+PictureButton::PictureButton(pictures::ButtonPicture picture, QWidget* parent)
+    : QAbstractButton(parent), design_(picture),
+      picture_(QPixmap::fromImage(pictures::buttonImage(picture, 1))) {
     setFocusPolicy(Qt::NoFocus);
 }
 
 QSize PictureButton::sizeHint() const {
-    return picture_.deviceIndependentSize().toSize();
+    return QSize(pictures::ButtonPictureSize, pictures::ButtonPictureSize);
+}
+
+const QPixmap& PictureButton::picture() {
+    const double ratio = devicePixelRatioF();
+    if (picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap::fromImage(pictures::buttonImage(design_, ratio));
+    }
+    return picture_;
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -22,11 +33,11 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     // Centred like a caption, and pushed in with the button while it is held.
-    const QSize size = picture_.deviceIndependentSize().toSize();
-    QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
+    constexpr int Size = pictures::ButtonPictureSize;
+    QPoint at((width() - Size) / 2, (height() - Size) / 2);
     if (isDown()) at += QPoint(1, 1);
     painter.setClipRect(rect().adjusted(1, 1, -1, -1));
-    painter.drawPixmap(at, picture_);
+    painter.drawPixmap(at, picture());
 }
 
 } // namespace wexel

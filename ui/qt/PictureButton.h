@@ -1,16 +1,19 @@
 // A button that shows a picture instead of a caption, centred and clipped to
-// the button, and never takes the keyboard focus.
+// the button, and never takes the keyboard focus. The picture is drawn for
+// the device pixel ratio of the screen the button is on.
 #pragma once
 
 #include <QAbstractButton>
 #include <QPixmap>
+
+#include "resources/PictureDesigns.h"
 
 namespace wexel {
 
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
-    PictureButton(const QPixmap& picture, QWidget* parent);
+    PictureButton(pictures::ButtonPicture picture, QWidget* parent);
 
     QSize sizeHint() const override;
 
@@ -18,6 +21,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QPixmap& picture();
+
+    pictures::ButtonPicture design_;
     QPixmap picture_;
 };
 

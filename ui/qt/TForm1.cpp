@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -21,6 +22,8 @@
 
 #include "engine/Levels.h"
 #include "resources/Pictures.h"
+#include "ui/Speech.h"
+#include "ui/qt/BoardView.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/StatusLineWidget.h"
@@ -146,14 +149,22 @@ constexpr ButtonDesign Buttons[] = {
 struct PictureDesign {
     Control control;
     int left, top;
-    const char* picture;
+    pictures::ButtonPicture picture;
 };
 
 constexpr PictureDesign PictureButtons[] = {
-    {Control::putwhite, 288, 408, pictures::PutWhite},
-    {Control::putblack, 288, 432, pictures::PutBlack},
-    {Control::putnothing, 336, 432, pictures::PutNothing},
+    {Control::putwhite, 288, 408, pictures::ButtonPicture::PutWhite},
+    {Control::putblack, 288, 432, pictures::ButtonPicture::PutBlack},
+    {Control::putnothing, 336, 432, pictures::ButtonPicture::PutNothing},
 };
+
+// Names and descriptions for assistive technology; the labels keep their
+// texts as names.
+void Describe(QWidget* widget, Control control) {
+    const ControlSpeech speech = SpeechOf(control);
+    if (speech.name) widget->setAccessibleName(QString::fromUtf8(speech.name));
+    if (speech.description) widget->setAccessibleDescription(QString::fromUtf8(speech.description));
+}
 
 int Index(Control c) {
     return static_cast<int>(c);
@@ -171,16 +182,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        const QRegion& dirty = event->region();
-        for (int x = 1; x <= 8; ++x) {
-            for (int y = 1; y <= 8; ++y) {
-                const QRect cell(CellLeft(x), CellTop(y), CellSize, CellSize);
-                if (!dirty.intersects(cell)) continue;
-                const int image = form_.picture().at(x, y);
-                if (image < 0 || image >= int(form_.pieces_.size())) continue;
-                painter.drawPixmap(cell.topLeft(), form_.pieces_[image]);
-            }
-        }
+        form_.pieces_.paint(painter, event->region(), form_.picture(), devicePixelRatioF(),
+                            form_.board_->cursor());
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -188,7 +191,16 @@ protected:
         if (childAt(at.toPoint()) != nullptr || !form_.controller_) return;
         // Positions can be fractional at a scale factor other than 1; the
         // logical pixel is the one the point falls in.
-        form_.controller_->mouseclick(int(std::floor(at.x())), int(std::floor(at.y())));
+        const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
+        if (form_.board_->geometry().contains(pixel)) form_.board_->mousePressed();
+        form_.controller_->mouseclick(pixel.x(), pixel.y());
+    }
+
+    // Keys that a focused button has no use for; the square names among
+    // them play on the board.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (form_.board_->takeKey(event)) return;
+        QWidget::keyPressEvent(event);
     }
 
 private:
@@ -201,11 +213,7 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    for (int i = 0; i < pictures::CellCount; ++i) {
-        pieces_[i] = QPixmap::fromImage(pictures::load(pictures::cellPath(i)));
-    }
-
-    panels_ = new ViewPanels(pieces_[LightDisc], pieces_[DarkDisc], this);
+    panels_ = new ViewPanels(pieces_.cell(LightDisc), pieces_.cell(DarkDisc), this);
     client_ = new ClientArea(*this, panels_);
     panels_->setClient(client_);
     client_->setObjectName(QStringLiteral("client"));
@@ -225,6 +233,8 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     controller_ = std::make_unique<GameController>(*this, std::move(settings));
     panels_->onEntryClicked([this](int entry) { controller_->showEntry(entry); });
     controller_->attachView(*panels_);
+    keys_ = std::make_unique<BoardKeys>(*controller_);
+    board_->attach(*keys_);
     centreOnPrimaryScreen();
 }
 
@@ -239,6 +249,8 @@ const char* TForm1::controlName(Control control) {
 }
 
 void TForm1::createControls() {
+    board_ = new BoardView(*this, client_);
+
     for (const LabelDesign& d : Labels) {
         auto* label = new QLabel(QString::fromLatin1(d.caption), client_);
         label->setObjectName(QString::fromLatin1(controlName(d.control)));
@@ -248,6 +260,7 @@ void TForm1::createControls() {
         label->setPalette(palette);
         label->move(d.left, d.top);
         label->adjustSize();
+        Describe(label, d.control);
         widgets_[Index(d.control)] = label;
     }
 
@@ -260,18 +273,20 @@ void TForm1::createControls() {
         button->setGeometry(d.left, d.top, d.width, d.height);
         const Control c = d.control;
         connect(button, &QPushButton::clicked, this, [this, c] { forward(c); });
+        Describe(button, c);
+        board_->takeArrowsFrom(button);
         widgets_[Index(c)] = button;
         if (previous) setTabOrder(previous, button);
         previous = button;
     }
 
     for (const PictureDesign& d : PictureButtons) {
-        const QPixmap picture = QPixmap::fromImage(pictures::load(QString::fromLatin1(d.picture)));
-        auto* button = new PictureButton(picture, client_);
+        auto* button = new PictureButton(d.picture, client_);
         button->setObjectName(QString::fromLatin1(controlName(d.control)));
         button->setGeometry(d.left, d.top, 49, 25);
         const Control c = d.control;
         connect(button, &QAbstractButton::clicked, this, [this, c] { forward(c); });
+        Describe(button, c);
         widgets_[Index(c)] = button;
     }
 
@@ -281,6 +296,7 @@ void TForm1::createControls() {
     moveprogress_->setRange(0, 100);
     moveprogress_->setValue(0);
     moveprogress_->setTextVisible(false);
+    Describe(moveprogress_, Control::moveprogress);
     widgets_[Index(Control::moveprogress)] = moveprogress_;
 
     for (int i = 0; i < ControlCount; ++i) {
@@ -386,9 +402,13 @@ void TForm1::setText(Control label, std::string_view text) {
     if (!widget) return;
     widget->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     widget->adjustSize();
+    if (label == Control::lblover) board_->announce(ResultText(text));
 }
 
 void TForm1::setVisible(Control control, bool visible) {
+    if (control == Control::btnpass && visible && widgets_[Index(control)]->isHidden()) {
+        board_->announce(MustPassText);
+    }
     if (QWidget* widget = widgets_[Index(control)]) widget->setVisible(visible);
     if (QAction* action = actions_[Index(control)]) action->setVisible(visible);
 }
@@ -425,8 +445,13 @@ void TForm1::showAboutModal() {
     if (aboutBox_) aboutBox_->exec();
 }
 
+void TForm1::played(Side side, int square) {
+    board_->announce(PlayedText(side, square));
+}
+
 void TForm1::cellPainted(int column, int row) {
     client_->update(CellLeft(column), CellTop(row), CellSize, CellSize);
+    board_->cellPainted(column, row);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

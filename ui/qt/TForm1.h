@@ -13,7 +13,9 @@
 #include "engine/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "seam/Window.h"
+#include "ui/BoardKeys.h"
 #include "ui/GameController.h"
+#include "ui/qt/BoardPainter.h"
 
 class QAction;
 class QDialog;
@@ -23,6 +25,7 @@ class QProgressBar;
 namespace wexel {
 
 class ViewPanels;
+class BoardView;
 
 class TForm1 : public QMainWindow, public Window {
     Q_OBJECT
@@ -52,6 +55,7 @@ public:
     bool isChecked(Control item) const override;
     void setProgress(int position) override;
     void showAboutModal() override;
+    void played(Side side, int square) override;
 
     // The form's name of a control or menu item ("lblhdisc", "Hint1").
     static const char* controlName(Control control);
@@ -79,13 +83,15 @@ private:
     QProgressBar* moveprogress_ = nullptr;
     QDialog* aboutBox_ = nullptr;
     // The image list of the board cells, loaded once with the window.
-    std::array<QPixmap, pictures::CellCount> pieces_;
+    BoardPainter pieces_;
+    BoardView* board_ = nullptr;
     std::array<QWidget*, ControlCount> widgets_{};
     std::array<QAction*, ControlCount> actions_{};
     // The check marks as the game set them: Qt's own toggling of a clicked
     // item is undone before the click reaches the game.
     std::array<bool, ControlCount> checked_{};
     std::unique_ptr<GameController> controller_;
+    std::unique_ptr<BoardKeys> keys_;
 };
 
 } // namespace wexel

@@ -1,0 +1,197 @@
+// The board played from the keyboard in the real window: which keys reach
+// it wherever the focus is, the cursor's frame, keys given while the
+// computer thinks.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "resources/Pictures.h"
+#include "tests/qt/FormFixture.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ScratchFolder.h"
+#include "ui/Speech.h"
+#include "ui/qt/BoardView.h"
+
+namespace wexel::test {
+namespace {
+
+// Keys as the window system gives them, to the widget with the focus.
+void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
+using FormKeys = FormTest;
+
+std::string FocusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : "";
+}
+
+struct KeyCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    int played; // the human's square, 0: none
+};
+
+TEST_F(FormKeys, KeysPlayTheBoardFromWhereverTheFocusIs) {
+    const KeyCase cases[] = {
+        {"a typed name", {Qt::Key_F, Qt::Key_5}, 65},
+        {"arrows to d3 and Return", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, 43},
+        {"arrows to c4 and Space", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Space}, 34},
+        {"Enter of the keypad",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Enter},
+         65},
+        {"Return on a button plays nothing",
+         {Qt::Key_Up, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Return},
+         0},
+        {"Escape", {Qt::Key_Escape, Qt::Key_E, Qt::Key_Escape, Qt::Key_6}, 56},
+        {"a digit alone", {Qt::Key_6}, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->controller().trigger(Control::New_game);
+        // The cursor back on d4, hidden, and the focus on a button, as at
+        // start-up.
+        find<BoardView>("board")->play(4, 4);
+        clickCell(4, 4);
+        find<QPushButton>("dxButton1")->setFocus();
+        for (Qt::Key key : c.keys) Press(*form, key);
+        if (c.played) {
+            EXPECT_EQ(state().Board[c.played], HumanCode);
+            EXPECT_EQ(state().MoveNumber, 2);
+        } else {
+            EXPECT_EQ(state().MoveNumber, 0);
+        }
+    }
+}
+
+TEST_F(FormKeys, ArrowsBringTheFocusToTheBoardAndButtonsKeepSpace) {
+    EXPECT_EQ(FocusName(), "dxButton1") << "the focus at start-up is unchanged";
+    Press(*form, Qt::Key_Up);
+    EXPECT_EQ(FocusName(), "board");
+    Press(*form, Qt::Key_Up);
+    Press(*form, Qt::Key_Return);
+    ASSERT_EQ(state().MoveNumber, 2);
+
+    // Space on a focused button presses the button: "?" shows the hint.
+    find<QPushButton>("Hintb")->setFocus();
+    Press(*form, Qt::Key_Space);
+    EXPECT_EQ(At(shown(), state().HintColumn, state().HintRow), '+');
+    EXPECT_EQ(state().MoveNumber, 2);
+    // The menu's shortcuts are as they were, whatever has the focus.
+    Press(*form, Qt::Key_Up);
+    ASSERT_EQ(FocusName(), "board");
+    Press(*form, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(state().MoveNumber, 0) << "Ctrl+N: a new game";
+}
+
+TEST_F(FormKeys, CursorIsAFrameAroundItsCellUntilTheNextClickOnTheBoard) {
+    const BoardText before = shown();
+    Press(*form, Qt::Key_Down); // shows the cursor on d4
+    const QImage client = ClientRendered(*form);
+    const double ratio = double(client.width()) / ClientWidth;
+    const BoardText framed = ShownBoard(client);
+    // The frame lies on the grid lines that d4 shares with its neighbours;
+    // every other cell is as it was.
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
+            if (std::abs(column - 4) <= 1 && std::abs(row - 4) <= 1) continue;
+            EXPECT_EQ(At(framed, column, row), At(before, column, row)) << column << row;
+        }
+    }
+    EXPECT_EQ(At(framed, 4, 4), '?');
+    const QColor frame = form->palette().color(QPalette::Highlight);
+    const pictures::Placement at = pictures::place(CellLeft(4), CellTop(4), ratio);
+    const QImage cell = pictures::cellImage(LightDisc, at.grid);
+    const int side = cell.width();
+    for (const QPoint p : {QPoint(0, 0), QPoint(side - 1, side / 2), QPoint(side / 2, side - 1),
+                           QPoint(int(1.5 * ratio), side / 3)}) {
+        EXPECT_EQ(client.pixelColor(at.device + p), frame) << p.x() << ", " << p.y();
+    }
+    // Inside the frame the cell is as it was: the disc, the field.
+    for (const QPoint p : {QPoint(side / 2, side / 2), QPoint(int(3 * ratio), int(3 * ratio)),
+                           QPoint(side - int(3 * ratio) - 1, side / 2)}) {
+        EXPECT_EQ(client.pixel(at.device + p) & 0xffffff, cell.pixel(p) & 0xffffff)
+            << p.x() << ", " << p.y();
+    }
+
+    clickCell(4, 4); // on a disc: no move, but the cursor goes
+    EXPECT_EQ(state().MoveNumber, 0);
+    EXPECT_EQ(shown(), before);
+}
+
+// Gives keys to the window while the computer thinks: the thread is busy,
+// so they wait in the queue until the turn is over.
+class ThinkForm : public TForm1 {
+public:
+    using TForm1::TForm1;
+    std::function<void()> duringThink;
+    std::vector<int> moveNumbers;
+
+    void setProgress(int position) override {
+        TForm1::setProgress(position);
+        moveNumbers.push_back(controller().state().MoveNumber);
+        if (duringThink) {
+            duringThink();
+            duringThink = nullptr;
+        }
+    }
+};
+
+class KeysDuringThink : public FormTest {
+protected:
+    std::unique_ptr<TForm1> makeForm(SettingsFile settings) override {
+        return std::make_unique<ThinkForm>(std::move(settings));
+    }
+    ThinkForm& think() { return static_cast<ThinkForm&>(*form); }
+};
+
+void Post(QWidget* to, Qt::Key key, const QString& text = {}) {
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, key, {}, text));
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, key, {}, text));
+}
+
+TEST_F(KeysDuringThink, AreHandledAfterTheTurnInOrder) {
+    // The same game without a screen tells a legal square for the human's
+    // second move.
+    ScratchFolder folder;
+    RecordingWindow scratchWindow;
+    GameController scratch(scratchWindow, SettingsFile(folder.path() / "Rizuze.ini"));
+    scratch.mouseclick(CellLeft(4) + 24, CellTop(3) + 24);
+    int second = 0;
+    for (int s = 88; s >= 11; --s) {
+        if (IsPlayingSquare(s) && scratch.state().LegalMap[s / 10][s % 10] == 1) second = s;
+    }
+    ASSERT_NE(second, 0);
+    const std::string name = SquareName(second / 10, second % 10);
+
+    think().duringThink = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        Post(focus, Qt::Key_Z, QStringLiteral("z")); // means nothing
+        Post(focus, Qt::Key_9, QStringLiteral("9")); // neither does this
+        // The name, letter first: the other order would play nothing.
+        Post(focus, Qt::Key(Qt::Key_A + name[0] - 'a'), QString(QChar(name[0])));
+        Post(focus, Qt::Key(Qt::Key_0 + name[1] - '0'), QString(QChar(name[1])));
+    };
+    clickCell(4, 3);
+    for (int n : think().moveNumbers) EXPECT_EQ(n, 1) << "nothing was played during the think";
+    ASSERT_EQ(state().MoveNumber, 2);
+    EXPECT_EQ(state().Board[second], Empty);
+
+    QTest::qWait(50);
+    EXPECT_EQ(state().Board[second], HumanCode) << name;
+    EXPECT_EQ(state().MoveNumber, 4);
+}
+
+} // namespace
+} // namespace wexel::test

@@ -1,0 +1,40 @@
+// The game in words, for assistive technology: the names of the squares,
+// what a cell shows, what a side has just done, and what each control is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "seam/Window.h"
+
+namespace wexel {
+
+// "f5" for column 6, row 5: the letter of the column from the left, the
+// digit of the row from the top.
+std::string SquareName(int column, int row);
+
+// What image cell `image` shows: "white", "black", "empty", "empty, legal
+// move", "hint".
+std::string CellContent(int image);
+
+// "f5, black".
+std::string CellText(int column, int row, int image);
+
+// "You played d3", "Wexel passes".
+std::string PlayedText(Side side, int square);
+
+// The result written in lblover, as a sentence; empty for the blanks that
+// wipe it.
+std::string ResultText(std::string_view lblover);
+
+inline constexpr const char* MustPassText = "You have no move: press PASS";
+
+// The accessible name and description of a control; a null name keeps the
+// control's own text (the labels show their values).
+struct ControlSpeech {
+    const char* name;
+    const char* description;
+};
+ControlSpeech SpeechOf(Control control);
+
+} // namespace wexel

@@ -1,0 +1,66 @@
+#include "ui/qt/BoardPainter.h"
+
+#include <QPainter>
+#include <QRegion>
+
+namespace wexel {
+
+namespace {
+
+// The frame covers the cell's own grid lines and the pixel inside them, so
+// the picture of the square itself stays as it is.
+constexpr int CursorWidth = 2;
+
+// The device rectangle, relative to the cell's corner, of a band of logical
+// pixels of the cell.
+QRect DeviceBand(const pictures::PixelGrid& grid, int x, int y, int width, int height) {
+    const int left = grid.deviceX(x) - grid.deviceX(0);
+    const int top = grid.deviceY(y) - grid.deviceY(0);
+    return QRect(left, top, grid.deviceX(x + width) - grid.deviceX(0) - left,
+                 grid.deviceY(y + height) - grid.deviceY(0) - top);
+}
+
+} // namespace
+
+BoardPainter::BoardPainter() {
+    for (int i = 0; i < pictures::CellCount; ++i) {
+        pieces_[i] = QPixmap::fromImage(pictures::load(pictures::cellPath(i)));
+    }
+}
+
+QRect BoardPainter::cellRect(int column, int row) {
+    return QRect(CellLeft(column), CellTop(row), CellSize, CellSize);
+}
+
+void BoardPainter::paint(QPainter& painter, const QRegion& dirty, const BoardPicture& picture,
+                         double ratio, const std::optional<Cursor>& cursor) {
+    // A corner on a whole device pixel, given in logical pixels.
+    auto logical = [ratio](QPoint device) { return QPointF(device) / ratio; };
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (!dirty.intersects(cellRect(x, y))) continue;
+            const int image = picture.at(x, y);
+            if (image < 0 || image >= int(pieces_.size())) continue;
+            if (ratio == 1) {
+                painter.drawPixmap(cellRect(x, y).topLeft(), pieces_[image]);
+                continue;
+            }
+            const pictures::Placement at = pictures::place(CellLeft(x), CellTop(y), ratio);
+            painter.drawImage(logical(at.device), drawn_.at(image, at.grid));
+        }
+    }
+    if (!cursor || !dirty.intersects(cellRect(cursor->column, cursor->row))) return;
+    const pictures::Placement at =
+        pictures::place(CellLeft(cursor->column), CellTop(cursor->row), ratio);
+    const int far = CellSize - CursorWidth;
+    for (const QRect& band : {DeviceBand(at.grid, 0, 0, CellSize, CursorWidth),
+                              DeviceBand(at.grid, 0, far, CellSize, CursorWidth),
+                              DeviceBand(at.grid, 0, 0, CursorWidth, CellSize),
+                              DeviceBand(at.grid, far, 0, CursorWidth, CellSize)}) {
+        const QRect device = band.translated(at.device);
+        painter.fillRect(QRectF(logical(device.topLeft()), QSizeF(device.size()) / ratio),
+                         cursor->color);
+    }
+}
+
+} // namespace wexel

@@ -1,0 +1,49 @@
+// Paints the board from the picture the game keeps of it, for the device
+// pixel ratio of the screen the window is on: at ratio 1 the image list as
+// the program carries it, at any other ratio the same cells drawn for that
+// ratio, each placed on whole device pixels so that the grid lines of
+// neighbouring cells still fall on one another. The keyboard cursor is a
+// frame over the edge of its cell.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+
+#include <array>
+#include <optional>
+
+#include "resources/Pictures.h"
+#include "seam/Window.h"
+
+class QPainter;
+class QRegion;
+
+namespace wexel {
+
+class BoardPainter {
+public:
+    // Loads the image list once, with the window.
+    BoardPainter();
+
+    struct Cursor {
+        int column, row;
+        QColor color;
+    };
+    // Paints, in logical pixels of the client area, every cell that `dirty`
+    // touches, then the cursor over its cell.
+    void paint(QPainter& painter, const QRegion& dirty, const BoardPicture& picture, double ratio,
+               const std::optional<Cursor>& cursor);
+
+    // Image cell `image` of the image list as the program carries it.
+    const QPixmap& cell(int image) const { return pieces_[image]; }
+
+    // The logical rectangle covered by the cell of (column, row).
+    static QRect cellRect(int column, int row);
+
+private:
+    std::array<QPixmap, pictures::CellCount> pieces_;
+    // The cells drawn for the ratio in use.
+    pictures::CellCache drawn_;
+};
+
+} // namespace wexel
