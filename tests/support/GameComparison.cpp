@@ -84,4 +84,27 @@ std::string Differences(const SavedGame& a, const SavedGame& b) {
     return out;
 }
 
+std::string WindowDifferences(const RecordingWindow& a, const RecordingWindow& b) {
+    std::string out;
+    const auto note = [&](bool same, const std::string& what) {
+        if (!same) out += (out.empty() ? "" : ", ") + what;
+    };
+    for (int i = 0; i < ControlCount; ++i) {
+        const auto c = static_cast<Control>(i);
+        const std::string name = "control " + std::to_string(i);
+        note(a.visible(c) == b.visible(c), "visibility of " + name);
+        note(a.enabled(c) == b.enabled(c), "enabled state of " + name);
+        note(a.isChecked(c) == b.isChecked(c), "check mark of " + name);
+        note(a.textOf(c) == b.textOf(c),
+             "text of " + name + ": \"" + a.textOf(c) + "\" / \"" + b.textOf(c) + "\"");
+    }
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            note(a.picture().at(x, y) == b.picture().at(x, y),
+                 "cell " + std::to_string(x) + "," + std::to_string(y));
+        }
+    }
+    return out;
+}
+
 } // namespace wexel::test

@@ -10,6 +10,7 @@
 
 #include "game/GameState.h"
 #include "game/SavedGame.h"
+#include "support/RecordingWindow.h"
 
 namespace wexel::test {
 
@@ -20,5 +21,9 @@ std::unique_ptr<GameState> KeptPart(const GameState& g);
 // Empty when the two games are alike; else the fields that differ.
 std::string Differences(const GameState& a, const GameState& b);
 std::string Differences(const SavedGame& a, const SavedGame& b);
+
+// Empty when the two windows show the same: every control's visibility,
+// enabled state, check mark and text, and the 64 cells of the board.
+std::string WindowDifferences(const RecordingWindow& a, const RecordingWindow& b);
 
 } // namespace wexel::test

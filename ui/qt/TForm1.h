@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "engine/SettingsFile.h"
-#include "ui/GameController.h"
 #include "seam/Window.h"
+#include "ui/GameController.h"
+#include "ui/GameFileWindow.h"
 
 class QAction;
 class QDialog;
@@ -21,7 +22,7 @@ class QProgressBar;
 
 namespace wexel {
 
-class TForm1 : public QMainWindow, public Window {
+class TForm1 : public QMainWindow, public Window, public GameFileWindow {
     Q_OBJECT
 public:
     // Builds the controls, then the initial game, and centres the window on
@@ -48,6 +49,16 @@ public:
     bool isChecked(Control item) const override;
     void setProgress(int position) override;
     void showAboutModal() override;
+
+    // What the commands that keep and share games need of the window.
+    std::optional<std::filesystem::path> chooseGameToOpen() override;
+    std::optional<std::filesystem::path> chooseGameToSave() override;
+    std::optional<std::string> clipboardText() override;
+    void setClipboardText(std::string_view text) override;
+    void showMessage(std::string_view title, std::string_view text) override;
+    bool controlEnabled(Control control) const override;
+    bool controlShown(Control control) const override;
+    std::string labelText(Control label) const override;
 
     // The form's name of a control or menu item ("lblhdisc", "Hint1").
     static const char* controlName(Control control);
@@ -79,6 +90,8 @@ private:
     // The check marks as the game set them: Qt's own toggling of a clicked
     // item is undone before the click reaches the game.
     std::array<bool, ControlCount> checked_{};
+    // Where the game file dialogs start: the folder of the last file chosen.
+    QString gameFolder_;
     std::unique_ptr<GameController> controller_;
 };
 
