@@ -30,7 +30,7 @@ QString Xdotool(const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-XSession::XSession(const QString& program) {
+XSession::XSession(const QString& program, const QStringList& arguments) {
     if (!home_.isValid()) XFail("no temporary folder");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_.path());
@@ -40,7 +40,7 @@ XSession::XSession(const QString& program) {
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
     game_.setProcessEnvironment(env);
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
-    game_.start(program, {});
+    game_.start(program, arguments);
     if (!game_.waitForStarted(10000)) XFail("wexel did not start");
 
     id_ = WaitFor<QString>("the window", 60, [&]() -> std::optional<QString> {

@@ -36,8 +36,8 @@ T WaitFor(const char* what, int seconds, const std::function<std::optional<T>()>
 
 class XSession {
 public:
-    // Starts the program and waits for its main window.
-    explicit XSession(const QString& program);
+    // Starts the program with these arguments and waits for its main window.
+    explicit XSession(const QString& program, const QStringList& arguments = {});
     // Ends the program if it still runs.
     ~XSession();
     XSession(const XSession&) = delete;

@@ -247,8 +247,8 @@ TEST_F(GameFiles, AFailedSaveSaysSoAndLeavesTheEarlierFileWhole) {
         s.w.saveAnswer = c.target;
         s.trigger(Control::Savegame1);
         ASSERT_EQ(s.w.messages.size(), 1u);
-        EXPECT_EQ(s.w.messages[0], "Save game: Cannot save \"" + c.target.string() + "\": " +
-                                       c.failure +
+        EXPECT_EQ(s.w.messages[0], "Save game: Cannot save \"" + c.target.string() +
+                                       "\": " + c.failure +
                                        ".\nAn earlier file of that name is left as it was.");
     }
     EXPECT_FALSE(fs::exists(file("gone"))) << "a folder that went is not made anew";
@@ -372,7 +372,8 @@ TEST_F(GameFiles, AFileWithoutAGameIsReportedAndChangesNothing) {
          "Line 3: move 4 (c3) is not a legal move for white."},
         {"square.txt", std::string(30, '-') + "?" + std::string(33, '-') + " X",
          "Line 1: square g4: \"?\" is not a square (X or * black, O white, - or . empty)."},
-        {"short.txt", std::string(60, '-') + " X", "Line 1: the board has 60 squares instead of 64."},
+        {"short.txt", std::string(60, '-') + " X",
+         "Line 1: the board has 60 squares instead of 64."},
         {"huge.txt", huge, "It is larger than 1 MiB."},
         {"missing.wexel", std::nullopt, "It does not exist."},
         {"folder.wexel", std::nullopt, "It is a folder."},
