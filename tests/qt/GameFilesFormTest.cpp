@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,8 +74,21 @@ Handler TypePath(const char* dialogName, const QString& path) {
         // The completer's list fills while the folder loads and, shown at
         // the wrong moment, would take the Return for itself.
         name->setCompleter(nullptr);
+        // Typed as into the focused field: the dialog follows the path as it
+        // grows only while its field has the focus.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        name->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 5000));
         name->clear();
         QTest::keyClicks(name, path);
+        // The dialog takes Return only once it has looked at what was typed.
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                  ? QDialogButtonBox::Save
+                                                  : QDialogButtonBox::Open);
+        ASSERT_NE(accept, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return accept->isEnabled(); }, 5000));
         QTest::keyClick(name, Qt::Key_Return);
     };
 }
