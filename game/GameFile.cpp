@@ -49,12 +49,6 @@ struct Field {
     Access at;
 };
 
-// The 64 playing squares in the order of a position: rows from the top,
-// columns from the left.
-constexpr int SquareAt(int i) {
-    return SquareOf(i % 8 + 1, i / 8 + 1);
-}
-
 constexpr std::string_view SideLetters = ".CH";
 
 constexpr std::string_view ResultWords[ResultLabelCount] = {
@@ -73,9 +67,9 @@ const Field GameFields[] = {
          return s.game().ComputerImage;
      })},
     {"Board", Kind::Letters, 64, 0, 2, SideLetters, nullptr,
-     At([](auto& s, int, int i) -> auto& { return s.game().Board[SquareAt(i)]; })},
+     At([](auto& s, int, int i) -> auto& { return s.game().Board[SquareInRowOrder(i)]; })},
     {"SquareWeights", Kind::Numbers, 64, -10, 30, {}, nullptr, At([](auto& s, int, int i) -> auto& {
-         return s.game().SquareWeights[SquareAt(i)];
+         return s.game().SquareWeights[SquareInRowOrder(i)];
      })},
     {"HumanToMove", Kind::Letters, RecordSize, 0, 1, "01", nullptr,
      At([](auto& s, int, int i) -> auto& { return s.game().HumanToMove[i]; })},
@@ -134,11 +128,12 @@ const Field GameFields[] = {
 // The fields of a record entry; each entry's counts and the human's colour
 // follow from its board and the computer's colour.
 const Field EntryFields[] = {
-    {"Board", Kind::Letters, 64, 0, 2, SideLetters, nullptr,
-     At([](auto& s, int n, int i) -> auto& { return s.game().GameRecord[n].Board[SquareAt(i)]; })},
+    {"Board", Kind::Letters, 64, 0, 2, SideLetters, nullptr, At([](auto& s, int n, int i) -> auto& {
+         return s.game().GameRecord[n].Board[SquareInRowOrder(i)];
+     })},
     {"SquareWeights", Kind::Numbers, 64, -10, 30, {}, nullptr, At([
      ](auto& s, int n, int i) -> auto& {
-         return s.game().GameRecord[n].SquareWeights[SquareAt(i)];
+         return s.game().GameRecord[n].SquareWeights[SquareInRowOrder(i)];
      })},
     {"ComputerImage", Kind::Numbers, 1, 1, 2, {}, nullptr, At([](auto& s, int n, int) -> auto& {
          return s.game().GameRecord[n].ComputerImage;
@@ -147,17 +142,6 @@ const Field EntryFields[] = {
 
 constexpr int GameFieldCount = sizeof GameFields / sizeof GameFields[0];
 constexpr int EntryFieldCount = sizeof EntryFields / sizeof EntryFields[0];
-
-ReadResult Fault(int line, std::string what) {
-    ReadResult r;
-    r.line = line;
-    r.error = std::move(what);
-    return r;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 // The blank-separated words of a line.
 std::vector<std::string_view> Words(std::string_view text) {
@@ -202,16 +186,19 @@ std::optional<ReadResult> ReadValues(const Field& f, const std::vector<std::stri
     switch (f.kind) {
     case Kind::Numbers: {
         if (int(values.size()) != f.count) {
-            return Fault(line, name + " needs " + std::to_string(f.count) +
-                                   (f.count == 1 ? " value, not " : " values, not ") +
-                                   std::to_string(values.size()));
+            return ReadResult::Fault(line, name + " needs " + std::to_string(f.count) +
+                                               (f.count == 1 ? " value, not " : " values, not ") +
+                                               std::to_string(values.size()));
         }
         for (int i = 0; i < f.count; ++i) {
             const std::optional<long long> v = Integer(values[i]);
-            if (!v) return Fault(line, name + ": " + Quoted(values[i]) + " is not a number");
+            if (!v)
+                return ReadResult::Fault(line,
+                                         name + ": " + Quoted(values[i]) + " is not a number");
             if (*v < f.low || *v > f.high) {
-                return Fault(line, name + ": " + Quoted(values[i]) + " is outside " +
-                                       std::to_string(f.low) + ".." + std::to_string(f.high));
+                return ReadResult::Fault(line, name + ": " + Quoted(values[i]) + " is outside " +
+                                                   std::to_string(f.low) + ".." +
+                                                   std::to_string(f.high));
             }
             f.at.set(game, entry, i, int(*v));
         }
@@ -220,16 +207,17 @@ std::optional<ReadResult> ReadValues(const Field& f, const std::vector<std::stri
     case Kind::Letters: {
         if (values.size() != 1 || int(values[0].size()) != f.count) {
             const std::size_t given = values.size() == 1 ? values[0].size() : values.size();
-            return Fault(line, name + " needs " + std::to_string(f.count) +
-                                   " letters written together, not " + std::to_string(given) +
-                                   (values.size() == 1 ? "" : " words"));
+            return ReadResult::Fault(line, name + " needs " + std::to_string(f.count) +
+                                               " letters written together, not " +
+                                               std::to_string(given) +
+                                               (values.size() == 1 ? "" : " words"));
         }
         for (int i = 0; i < f.count; ++i) {
             const std::size_t v = f.letters.find(values[0][i]);
             if (v == std::string_view::npos) {
-                return Fault(line, name + ": letter " + std::to_string(i + 1) + ", " +
-                                       Shown(values[0][i]) + ", is not one of \"" +
-                                       std::string(f.letters) + "\"");
+                return ReadResult::Fault(line, name + ": letter " + std::to_string(i + 1) + ", " +
+                                                   Shown(values[0][i]) + ", is not one of \"" +
+                                                   std::string(f.letters) + "\"");
             }
             f.at.set(game, entry, i, int(v));
         }
@@ -247,10 +235,10 @@ std::optional<ReadResult> ReadValues(const Field& f, const std::vector<std::stri
         std::string list;
         for (int v = f.low; v <= f.high; ++v)
             list += (v > f.low ? ", " : "") + std::string(f.words[v]);
-        return Fault(line, name + " is one of " + list);
+        return ReadResult::Fault(line, name + " is one of " + list);
     }
     }
-    return Fault(line, name + " cannot be read");
+    return ReadResult::Fault(line, name + " cannot be read");
 }
 
 void WriteValues(const Field& f, const SavedGame& game, int entry, std::string& out) {
@@ -321,12 +309,12 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
     const std::optional<long long> number =
         version.size() == 1 ? Integer(version[0]) : std::nullopt;
     if (!number || *number < 1) {
-        return Fault(head.number, "the first line names no version of the format");
+        return ReadResult::Fault(head.number, "the first line names no version of the format");
     }
     if (*number > GameFileVersion) {
-        return Fault(head.number, "the file is of version " + std::to_string(*number) +
-                                      "; this Wexel reads versions up to " +
-                                      std::to_string(GameFileVersion));
+        return ReadResult::Fault(head.number, "the file is of version " + std::to_string(*number) +
+                                                  "; this Wexel reads versions up to " +
+                                                  std::to_string(GameFileVersion));
     }
 
     SavedGame game;
@@ -342,8 +330,8 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
         if (entry < 0) return std::nullopt;
         for (int i = 0; i < EntryFieldCount; ++i) {
             if (!entrySeen[i]) {
-                return Fault(entryLine, "entry " + std::to_string(entry) + " has no " +
-                                            std::string(EntryFields[i].name));
+                return ReadResult::Fault(entryLine, "entry " + std::to_string(entry) + " has no " +
+                                                        std::string(EntryFields[i].name));
             }
         }
         return std::nullopt;
@@ -351,25 +339,26 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
 
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const TextLine& line = lines[k];
-        if (ended) return Fault(line.number, "text after End");
+        if (ended) return ReadResult::Fault(line.number, "text after End");
         std::vector<std::string_view> words = Words(line.text);
         const std::string_view name = words.front();
         words.erase(words.begin());
         if (name == "End") {
-            if (!words.empty()) return Fault(line.number, "End stands alone on its line");
+            if (!words.empty())
+                return ReadResult::Fault(line.number, "End stands alone on its line");
             if (auto fault = closeEntry()) return std::move(*fault);
             ended = true;
         } else if (name == "Entry") {
             if (auto fault = closeEntry()) return std::move(*fault);
             const std::optional<long long> n = words.size() == 1 ? Integer(words[0]) : std::nullopt;
             if (!n || *n < 0 || *n >= RecordSize) {
-                return Fault(line.number, "Entry needs a move number from 0 to " +
-                                              std::to_string(RecordSize - 1));
+                return ReadResult::Fault(line.number, "Entry needs a move number from 0 to " +
+                                                          std::to_string(RecordSize - 1));
             }
             if (*n <= entry) {
-                return Fault(line.number, "entry " + std::to_string(*n) + " comes after entry " +
-                                              std::to_string(entry) +
-                                              "; entries go by rising move number");
+                return ReadResult::Fault(
+                    line.number, "entry " + std::to_string(*n) + " comes after entry " +
+                                     std::to_string(entry) + "; entries go by rising move number");
             }
             entry = int(*n);
             entryLine = line.number;
@@ -382,13 +371,13 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
             const Field* f = FindField(fields, count, name);
             if (!f) {
                 if (entry >= 0 && FindField(GameFields, GameFieldCount, name)) {
-                    return Fault(line.number,
-                                 std::string(name) + " belongs before the first Entry");
+                    return ReadResult::Fault(line.number,
+                                             std::string(name) + " belongs before the first Entry");
                 }
-                return Fault(line.number, "unknown field " + Quoted(name));
+                return ReadResult::Fault(line.number, "unknown field " + Quoted(name));
             }
             bool& given = entry < 0 ? seen[f - GameFields] : entrySeen[f - EntryFields];
-            if (given) return Fault(line.number, std::string(name) + " is given twice");
+            if (given) return ReadResult::Fault(line.number, std::string(name) + " is given twice");
             given = true;
             if (auto fault = ReadValues(*f, words, line.number, game, std::max(entry, 0))) {
                 return std::move(*fault);
@@ -396,15 +385,18 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
         }
     }
     const int lastLine = lines.back().number;
-    if (!ended) return Fault(lastLine, "the file ends before its End line: it is cut short");
+    if (!ended)
+        return ReadResult::Fault(lastLine, "the file ends before its End line: it is cut short");
     for (int i = 0; i < GameFieldCount; ++i) {
-        if (!seen[i]) return Fault(lastLine, std::string(GameFields[i].name) + " is missing");
+        if (!seen[i])
+            return ReadResult::Fault(lastLine, std::string(GameFields[i].name) + " is missing");
     }
     for (int n = 0; n < RecordSize; ++n) {
         if (g.RecordInLine[n] != 0 && n > g.RecordLength) {
-            return Fault(entryLines[n], "entry " + std::to_string(n) +
-                                            " lies beyond the end of the record, RecordLength " +
-                                            std::to_string(g.RecordLength));
+            return ReadResult::Fault(entryLines[n],
+                                     "entry " + std::to_string(n) +
+                                         " lies beyond the end of the record, RecordLength " +
+                                         std::to_string(g.RecordLength));
         }
     }
     Complete(g);

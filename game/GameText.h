@@ -26,6 +26,17 @@ struct TextLine {
     std::string_view text;
 };
 
+// The 64 playing squares in the order of a position's text: rows from the
+// top, columns from the left.
+inline constexpr int SquareInRowOrder(int i) {
+    return SquareOf(i % 8 + 1, i / 8 + 1);
+}
+
+// The blanks that separate the words of a line.
+inline constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 // The lines of `text` without blank lines and '#' comment lines; line ends
 // may be LF or CRLF, and a byte-order mark at the start is skipped.
 std::vector<TextLine> MeaningfulLines(std::string_view text);

@@ -25,22 +25,6 @@ int SquareColour(char c) {
     }
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-ReadResult Fault(int line, std::string what) {
-    ReadResult r;
-    r.line = line;
-    r.error = std::move(what);
-    return r;
-}
-
-// The square of the i-th character: rows from the top, columns from the left.
-int SquareAt(int i) {
-    return SquareOf(i % 8 + 1, i / 8 + 1);
-}
-
 } // namespace
 
 bool StartsPosition(char c) {
@@ -56,37 +40,41 @@ ReadResult ReadPosition(const std::vector<TextLine>& lines, const SavedGame& cur
     for (; i < 64 && i < t.size() && !IsBlank(t[i]); ++i) {
         const int colour = SquareColour(t[i]);
         if (colour < 0) {
-            return Fault(line.number, "square " + SquareName(SquareAt(int(i))) + ": " +
-                                          Shown(t[i]) +
-                                          " is not a square (X or * black, O white, - or . empty)");
+            return ReadResult::Fault(
+                line.number, "square " + SquareName(SquareInRowOrder(int(i))) + ": " + Shown(t[i]) +
+                                 " is not a square (X or * black, O white, - or . empty)");
         }
-        board[SquareAt(int(i))] = colour;
+        board[SquareInRowOrder(int(i))] = colour;
         discs += colour != NoDisc ? 1 : 0;
     }
     std::size_t run = i;
     while (run < t.size() && StartsPosition(t[run])) ++run;
     if (run != 64) {
-        return Fault(line.number,
-                     "the board has " + std::to_string(run) + " squares instead of 64");
+        return ReadResult::Fault(line.number,
+                                 "the board has " + std::to_string(run) + " squares instead of 64");
     }
     if (i < t.size() && !IsBlank(t[i])) {
-        return Fault(line.number, "unexpected " + Shown(t[i]) + " right after the 64 squares");
+        return ReadResult::Fault(line.number,
+                                 "unexpected " + Shown(t[i]) + " right after the 64 squares");
     }
     while (i < t.size() && IsBlank(t[i])) ++i;
-    if (i == t.size()) return Fault(line.number, "the side to move (X or O) is missing");
+    if (i == t.size())
+        return ReadResult::Fault(line.number, "the side to move (X or O) is missing");
     const int side = SquareColour(t[i]);
     if (side != Black && side != White) {
-        return Fault(line.number, Shown(t[i]) + " is not a side to move (X or * black, O white)");
+        return ReadResult::Fault(line.number,
+                                 Shown(t[i]) + " is not a side to move (X or * black, O white)");
     }
     ++i;
     while (i < t.size() && IsBlank(t[i])) ++i;
     if (i < t.size() && t[i] == ';') ++i;
     while (i < t.size() && IsBlank(t[i])) ++i;
     if (i < t.size()) {
-        return Fault(line.number, "unexpected " + Shown(t[i]) + " after the side to move");
+        return ReadResult::Fault(line.number,
+                                 "unexpected " + Shown(t[i]) + " after the side to move");
     }
     if (lines.size() > 1) {
-        return Fault(lines[1].number, "unexpected text after the position");
+        return ReadResult::Fault(lines[1].number, "unexpected text after the position");
     }
 
     ImportedLine imported;
@@ -103,7 +91,7 @@ std::string PositionOf(const GameState& g) {
     const ColourBoard board = ColoursOf(g.Board, g.ComputerImage, g.HumanImage);
     std::string out;
     for (int i = 0; i < 64; ++i) {
-        const std::int32_t c = board[SquareAt(i)];
+        const std::int32_t c = board[SquareInRowOrder(i)];
         out += c == Black ? 'X' : c == White ? 'O' : '-';
     }
     const int n = g.MoveNumber;

@@ -68,6 +68,13 @@ struct ReadResult {
     // 0 when the fault belongs to no single line (an empty text).
     int line = 0;
     std::string error;
+
+    static ReadResult Fault(int line, std::string what) {
+        ReadResult r;
+        r.line = line;
+        r.error = std::move(what);
+        return r;
+    }
 };
 
 // Copies a whole game state byte for byte.

@@ -31,13 +31,6 @@ const char* NameOf(Colour c) {
     return c == Black ? "black" : "white";
 }
 
-ReadResult Fault(int line, std::string what) {
-    ReadResult r;
-    r.line = line;
-    r.error = std::move(what);
-    return r;
-}
-
 // Splits the lines into moves and passes; move numbers, blanks and commas
 // only separate them.
 std::optional<ReadResult> Tokenize(const std::vector<TextLine>& lines, std::vector<Token>& out) {
@@ -53,8 +46,8 @@ std::optional<ReadResult> Tokenize(const std::vector<TextLine>& lines, std::vect
                 while (i < t.size() && t[i] == '.') ++i;
             } else if (Lower(c) >= 'a' && Lower(c) <= 'h') {
                 if (i + 1 >= t.size() || t[i + 1] < '1' || t[i + 1] > '8') {
-                    return Fault(line.number, "\"" + std::string(t.substr(i, 2)) +
-                                                  "\" is not a square (a1 to h8)");
+                    return ReadResult::Fault(line.number, "\"" + std::string(t.substr(i, 2)) +
+                                                              "\" is not a square (a1 to h8)");
                 }
                 out.push_back({false, SquareOf(Lower(c) - 'a' + 1, t[i + 1] - '0'), line.number});
                 i += 2;
@@ -65,7 +58,7 @@ std::optional<ReadResult> Tokenize(const std::vector<TextLine>& lines, std::vect
                 out.push_back({true, 0, line.number});
                 i += 2;
             } else {
-                return Fault(line.number, Shown(c) + " is not part of a move");
+                return ReadResult::Fault(line.number, Shown(c) + " is not part of a move");
             }
         }
     }
@@ -97,8 +90,9 @@ ReadResult ReadTranscript(const std::vector<TextLine>& lines, const SavedGame& c
     for (const Token& t : tokens) {
         if (t.pass) {
             if (play.hasMove(side)) {
-                return Fault(t.line, "the pass before move " + std::to_string(moves + 1) + ": " +
-                                         NameOf(side) + " has a legal move");
+                return ReadResult::Fault(t.line, "the pass before move " +
+                                                     std::to_string(moves + 1) + ": " +
+                                                     NameOf(side) + " has a legal move");
             }
             side = Opponent(side);
             line.computerPassedLast = true;
@@ -108,13 +102,13 @@ ReadResult ReadTranscript(const std::vector<TextLine>& lines, const SavedGame& c
             "move " + std::to_string(moves + 1) + " (" + SquareName(t.square) + ")";
         if (!play.hasMove(side)) {
             if (!play.hasMove(Opponent(side))) {
-                return Fault(t.line, move + " comes after the end of the game");
+                return ReadResult::Fault(t.line, move + " comes after the end of the game");
             }
             // A pass left out.
             side = Opponent(side);
         }
         if (play.flips(side, t.square) == 0) {
-            return Fault(t.line, move + " is not a legal move for " + NameOf(side));
+            return ReadResult::Fault(t.line, move + " is not a legal move for " + NameOf(side));
         }
         line.toMove.push_back(side);
         play.play(side, t.square);
@@ -123,7 +117,7 @@ ReadResult ReadTranscript(const std::vector<TextLine>& lines, const SavedGame& c
         side = Opponent(side);
         ++moves;
     }
-    if (moves == 0) return Fault(lines.front().number, "the transcript holds no move");
+    if (moves == 0) return ReadResult::Fault(lines.front().number, "the transcript holds no move");
     line.toMove.push_back(side);
 
     ReadResult r;

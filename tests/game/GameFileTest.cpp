@@ -11,22 +11,21 @@
 #include "game/GameFile.h"
 #include "game/GameText.h"
 #include "support/GameComparison.h"
+#include "support/SampleGames.h"
 #include "support/StartOfPlay.h"
 
 namespace wexel {
 namespace {
 
 using test::StartOfPlay;
-
-constexpr std::string_view Moves = "f5d6c6f4f3g3d7c7c8g5e6b8b7e3h2b6e2c5g4g2h4d2b4b5g1"
-                                   "b3a5e7e8d3d1e1a7f6f1d8f2a4g6c1c3a8f7a6c4g8b2f8g7h1";
+constexpr auto Read = test::ReadAtStartOfPlay;
 
 // A game in which every field holds something other than what a fresh
 // game holds: 45 moves, stepped back to move 30, setup mode on, a hole in
 // the line of play, a hint, passes, Fun1 after Amateur, and the window's
 // marks set.
 SavedGame Varied() {
-    ReadResult r = ReadGameText(Moves.substr(0, 90), StartOfPlay());
+    ReadResult r = Read(test::FullGame.substr(0, 90));
     EXPECT_TRUE(r.game) << r.error;
     SavedGame game = std::move(*r.game);
     GameState& g = game.game();
@@ -85,10 +84,6 @@ std::size_t Find(const std::vector<std::string>& lines, const std::string& name,
     }
     ADD_FAILURE() << "no line " << name;
     return 0;
-}
-
-ReadResult Read(const std::string& text) {
-    return ReadGameText(text, StartOfPlay());
 }
 
 TEST(GameFile, AGameWrittenAndReadIsTheSameGame) {

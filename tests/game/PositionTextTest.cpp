@@ -19,10 +19,7 @@ namespace {
 
 using test::BoardPicture;
 using test::StartOfPlay;
-
-ReadResult Read(std::string_view text) {
-    return ReadGameText(text, StartOfPlay());
-}
+constexpr auto Read = test::ReadAtStartOfPlay;
 
 // Rows from the top joined together, in the characters given.
 std::string Rows(std::initializer_list<const char*> rows) {

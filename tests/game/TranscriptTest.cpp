@@ -11,6 +11,7 @@
 #include "game/Transcript.h"
 #include "support/BoardFixture.h"
 #include "support/GameComparison.h"
+#include "support/SampleGames.h"
 #include "support/StartOfPlay.h"
 
 namespace wexel {
@@ -18,16 +19,9 @@ namespace {
 
 using test::BoardPicture;
 using test::StartOfPlay;
+constexpr auto Read = test::ReadAtStartOfPlay;
 
-ReadResult Read(std::string_view text) {
-    return ReadGameText(text, StartOfPlay());
-}
-
-// A seeded random game that fills the board; black has no move before
-// moves 51 and 56, and white, with 50 discs to 14, wins.
-constexpr std::string_view FullGame = "f5d6c6f4f3g3d7c7c8g5e6b8b7e3h2b6e2c5g4g2h4d2b4b5g1"
-                                      "b3a5e7e8d3d1e1a7f6f1d8f2a4g6c1c3a8f7a6c4g8b2f8g7h1"
-                                      "h7h8h3h6h5a2a3b1a1c2";
+using test::FullGame;
 
 std::string FirstMoves(int n) {
     return std::string(FullGame.substr(0, 2 * n));

@@ -3,7 +3,10 @@
 // options offered.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Levels.h"
+#include "game/GameText.h"
 #include "game/SavedGame.h"
 #include "support/BoardFixture.h"
 
@@ -17,6 +20,11 @@ inline SavedGame StartOfPlay() {
     WindowMarks marks;
     marks.StartOptions = 1;
     return SavedGame(*g, marks);
+}
+
+// Reads a game text as "Open game..." reads it in that game.
+inline ReadResult ReadAtStartOfPlay(std::string_view text) {
+    return ReadGameText(text, StartOfPlay());
 }
 
 } // namespace wexel::test

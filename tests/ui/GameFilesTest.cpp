@@ -20,6 +20,7 @@
 #include "support/BoardFixture.h"
 #include "support/GameComparison.h"
 #include "support/RecordingFileWindow.h"
+#include "support/SampleGames.h"
 #include "support/ScratchFolder.h"
 #include "ui/GameController.h"
 #include "ui/GameFiles.h"
@@ -32,11 +33,7 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-// A seeded random game that fills the board; black has no move before
-// moves 51 and 56, and white wins with 50 discs to 14.
-constexpr std::string_view FullGame = "f5d6c6f4f3g3d7c7c8g5e6b8b7e3h2b6e2c5g4g2h4d2b4b5g1"
-                                      "b3a5e7e8d3d1e1a7f6f1d8f2a4g6c1c3a8f7a6c4g8b2f8g7h1"
-                                      "h7h8h3h6h5a2a3b1a1c2";
+using test::FullGame;
 
 // A main window's logic on a recording window with dialogs and a
 // clipboard, in a folder of its own.
