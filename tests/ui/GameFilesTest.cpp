@@ -151,6 +151,18 @@ TEST_F(GameFiles, AFinishedTranscriptShowsItsResultAndOneEndingInAPassShowsPass)
     EXPECT_EQ(s.g().MoveNumber, 51) << "the computer moved after the human's pass";
 }
 
+TEST_F(GameFiles, AtStartUpABadFileLeavesTheStartPosition) {
+    Session fresh(folder.path());
+    Session started(folder.path());
+    WriteBytes(file("bad.txt"), "f5 f5\n");
+    started.controller->open(file("bad.txt"));
+    ASSERT_EQ(started.w.messages.size(), 1u);
+    EXPECT_EQ(started.w.messages[0], "Open game: Cannot open \"" + file("bad.txt").string() +
+                                         "\".\nLine 1: move 2 (f5) is not a legal move for white.");
+    EXPECT_EQ(test::Differences(started.g(), fresh.g()), "");
+    EXPECT_EQ(test::WindowDifferences(started.w, fresh.w), "");
+}
+
 TEST_F(GameFiles, ATranscriptOrAPositionKeepsTheLevelChosenNow) {
     s.trigger(Control::Master1);
     open("five.txt", "f5d6c3d3c4");
