@@ -129,7 +129,8 @@ void ShowOpenedGame(GameState& g, Window& w, const SavedGame& game) {
     w.setEnabled(Control::Change_side, marks.StartOptions == 1);
     w.setChecked(Control::Invertdiscs1, marks.InvertChecked == 1);
     w.setVisible(Control::btnpass, marks.PassShown == 1);
-    w.setText(Control::lblover, ResultTexts[marks.Result]);
+    const bool known = marks.Result >= 0 && marks.Result < ResultLabelCount;
+    w.setText(Control::lblover, ResultTexts[known ? marks.Result : 0]);
     if (const Level* level = FindLevel(g.LevelNumber)) w.setChecked(level->Item, true);
     Bupdate(g, w);
 }
