@@ -1,14 +1,35 @@
 // Wexel: Othello against the computer.
+#include <QTimer>
+
+#include <cstdio>
 #include <exception>
 
+#include "app/CommandLine.h"
 #include "app/TAboutBox.h"
 #include "app/WexelApplication.h"
 #include "engine/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "ui/qt/TForm1.h"
 
+namespace {
+
+// The usage for a command line the program does not take, before any
+// window exists; nothing when the game is to start.
+std::optional<int> RefuseCommandLine(const wexel::CommandLine& line) {
+    if (line.action == wexel::CommandLine::Play) return std::nullopt;
+    const bool help = line.action == wexel::CommandLine::Help;
+    std::fputs(wexel::UsageText, help ? stdout : stderr);
+    return help ? 0 : 2;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    wexel::WexelApplication Application(argc, argv);
+    const wexel::CommandLine line = wexel::ReadCommandLine(argc, argv);
+    if (const std::optional<int> status = RefuseCommandLine(line)) return *status;
+    // The arguments are the game's own: Qt is given none to read.
+    int qtArgc = 1;
+    wexel::WexelApplication Application(qtArgc, argv);
     try {
         Application.setWindowIcon(wexel::pictures::appIcon());
         // The main window builds the whole initial game as it is created.
@@ -16,6 +37,12 @@ int main(int argc, char** argv) {
         wexel::TAboutBox AboutBox(&Form1);
         Form1.setAboutBox(&AboutBox);
         Form1.show();
+        if (line.file) {
+            // Once the window is up, as "Open game..." would open it; a bad
+            // file leaves the start position and says why.
+            QTimer::singleShot(0, &Form1,
+                               [&Form1, file = *line.file] { Form1.controller().open(file); });
+        }
         const int status = Application.exec();
         return Application.failed() ? 1 : status;
     } catch (const std::exception& error) {

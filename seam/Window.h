@@ -41,6 +41,10 @@ enum class Control {
     Showmoves1,
     Invertdiscs1,
     Hint1,
+    Opengame1,
+    Savegame1,
+    Copymoves1,
+    Pastegame1,
     Setupboard,
     // menu items of the Level menu, one radio group
     Fun11,

@@ -18,4 +18,8 @@ if [ -f fuzz/run-short.sh ]; then
   echo "== fuzz build"
   bash fuzz/run-short.sh
 fi
+if [ -f fuzz/run-game-text-short.sh ]; then
+  echo "== fuzz: game texts"
+  bash fuzz/run-game-text-short.sh
+fi
 echo "All tests passed."

@@ -6,6 +6,8 @@
 #include "game/BoardDisplay.h"
 #include "game/Navigation.h"
 #include "ui/Commands.h"
+#include "ui/GameFileWindow.h"
+#include "ui/GameFiles.h"
 #include "ui/MoveList.h"
 #include "ui/Setup.h"
 
@@ -37,6 +39,8 @@ GameController::GameController(Window& window, SettingsFile settings)
 void GameController::trigger(Control control) {
     GameState& g = *state_;
     Window& w = window_;
+    // A window without file dialogs and clipboard offers no game files.
+    GameFileWindow* files = dynamic_cast<GameFileWindow*>(&window_);
     switch (control) {
     case Control::New_game:
         newgame(g, w, settings_);
@@ -67,6 +71,18 @@ void GameController::trigger(Control control) {
     case Control::Hint1:
     case Control::Hintb:
         hinton(g, w);
+        break;
+    case Control::Opengame1:
+        if (files) opengame(g, w, *files);
+        break;
+    case Control::Savegame1:
+        if (files) savegame(g, w, *files);
+        break;
+    case Control::Copymoves1:
+        if (files) copymoves(g, *files);
+        break;
+    case Control::Pastegame1:
+        if (files) pastegame(g, w, *files);
         break;
     case Control::Setupboard:
         SetupboardClick(g, w);
@@ -124,6 +140,13 @@ void GameController::trigger(Control control) {
         break;
     }
     view_.refresh(g);
+}
+
+void GameController::open(const std::filesystem::path& file) {
+    if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
+        OpenGameFile(*state_, window_, *files, file);
+    }
+    view_.refresh(*state_);
 }
 
 void GameController::mouseclick(int x, int y) {

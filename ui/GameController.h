@@ -3,6 +3,7 @@
 // of every event the window forwards.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/SettingsFile.h"
@@ -20,6 +21,8 @@ public:
     // The click of a button or a menu item (or its shortcut). The window
     // forwards only enabled, visible controls; the handlers guard themselves.
     void trigger(Control control);
+    // Opens a game file as "Open game..." does with the file its dialog gave.
+    void open(const std::filesystem::path& file);
     // A mouse press on the window itself, in client pixels.
     void mouseclick(int x, int y);
     // A repaint request from the system.

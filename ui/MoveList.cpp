@@ -45,10 +45,6 @@ MoveListItem EntryItem(const GameState& g, int n) {
 
 } // namespace
 
-std::string SquareName(int square) {
-    return {char('a' + square / 10 - 1), char('0' + square % 10)};
-}
-
 MoveList MoveListOf(const GameState& g) {
     MoveList list;
     const int last = std::min(RecordSize - 1, std::max(g.RecordLength, g.MoveNumber));

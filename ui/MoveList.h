@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/Transcript.h"
 
 namespace wexel {
 
@@ -32,9 +33,6 @@ struct MoveListItem {
 };
 
 using MoveList = std::vector<MoveListItem>;
-
-// "d3" for square 43.
-std::string SquareName(int square);
 
 MoveList MoveListOf(const GameState& g);
 

@@ -67,11 +67,15 @@ void EndSetupMode(GameState& g, Window& w) {
     for (const Control c : SetupControls) w.setVisible(c, false);
 }
 
+void StartSetupMode(GameState& g, Window& w) {
+    g.SetupModeOn = 1;
+    w.setChecked(Control::Setupboard, true);
+    for (const Control c : SetupControls) w.setVisible(c, true);
+}
+
 void SetupboardClick(GameState& g, Window& w) {
     if (!w.isChecked(Control::Setupboard)) {
-        g.SetupModeOn = 1;
-        w.setChecked(Control::Setupboard, true);
-        for (const Control c : SetupControls) w.setVisible(c, true);
+        StartSetupMode(g, w);
     } else {
         EndSetupMode(g, w);
     }

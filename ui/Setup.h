@@ -18,6 +18,8 @@ void SetupClick(GameState& g, Window& w);
 void whiteClick(GameState& g, Window& w);
 void blackClick(GameState& g, Window& w);
 
+// Enters setup mode: the controls appear and the menu item is checked.
+void StartSetupMode(GameState& g, Window& w);
 // Leaves setup mode: the controls disappear and the check mark goes.
 void EndSetupMode(GameState& g, Window& w);
 

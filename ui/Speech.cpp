@@ -1,9 +1,12 @@
 #include "ui/Speech.h"
 
+#include "game/GameState.h"
+#include "game/Transcript.h"
+
 namespace wexel {
 
 std::string SquareName(int column, int row) {
-    return {char('a' + column - 1), char('0' + row)};
+    return SquareName(SquareOf(column, row));
 }
 
 std::string CellContent(int image) {

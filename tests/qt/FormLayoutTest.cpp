@@ -243,6 +243,11 @@ TEST_F(FormLayout, MenuBarHoldsGameLevelViewAndAbout) {
                                    {"Invertdiscs1", "Invert discs", "Ctrl+D", true},
                                    {"Hint1", "Hint", "Ctrl+H", false},
                                    {nullptr, "", "", false},
+                                   {"Opengame1", "Open game...", "Ctrl+O", false},
+                                   {"Savegame1", "Save game...", "Ctrl+Shift+S", false},
+                                   {"Copymoves1", "Copy moves", "Ctrl+C", false},
+                                   {"Pastegame1", "Paste game", "Ctrl+V", false},
+                                   {nullptr, "", "", false},
                                    {"Setupboard", "Setup Board", "", true},
                                });
     ExpectMenu(top[1]->menu(), {

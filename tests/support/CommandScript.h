@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "engine/SettingsFile.h"
-#include "support/RecordingWindow.h"
+#include "support/RecordingFileWindow.h"
 #include "ui/GameController.h"
 
 namespace wexel::test {
@@ -176,8 +176,8 @@ public:
     GameController& controller() { return *controller_; }
     const GameController& controller() const { return *controller_; }
     const GameState& state() const { return controller_->state(); }
-    const RecordingWindow& window() const { return window_; }
-    RecordingWindow& window() { return window_; }
+    const RecordingFileWindow& window() const { return window_; }
+    RecordingFileWindow& window() { return window_; }
     Schedules schedules() const { return schedules_; }
 
     // The schedule as the last level command (or start-up) wrote it, before
@@ -190,7 +190,7 @@ public:
     void forgetLogs();
 
 private:
-    class Window : public RecordingWindow {
+    class Window : public RecordingFileWindow {
     public:
         void setText(Control label, std::string_view t) override;
         int resultWrites = 0;

@@ -50,7 +50,7 @@ XSession::XSession(const QString& program, const XSessionSetup& setup) : scale_(
     if (scale_ != 1) env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
     game_.setProcessEnvironment(env);
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
-    game_.start(program, {});
+    game_.start(program, setup.arguments);
     if (!game_.waitForStarted(10000)) XFail("wexel did not start");
 
     id_ = WaitFor<QString>("the window", 60, [&]() -> std::optional<QString> {

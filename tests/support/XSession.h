@@ -42,7 +42,15 @@ struct XSessionSetup {
     std::function<void()> inChild;
     // The device pixel ratio the program runs with.
     double scale = 1;
+    // The program's command line.
+    QStringList arguments;
 };
+
+inline XSessionSetup WithArguments(QStringList arguments) {
+    XSessionSetup setup;
+    setup.arguments = std::move(arguments);
+    return setup;
+}
 
 class XSession {
 public:

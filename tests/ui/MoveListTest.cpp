@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/GameText.h"
 #include "game/Record.h"
+#include "tests/support/SampleGames.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/MoveList.h"
 
@@ -113,6 +115,23 @@ TEST_F(Moves, PassesOfEitherSideAreListedWhereTheyHappened) {
     // A PASS that finds the game over is nobody's pass.
     trigger(Control::btnpass);
     EXPECT_EQ(Texts(panel->moves).size(), 4u);
+}
+
+// An opened transcript is listed as it was played, its passes included,
+// and its last move is the one the board marks.
+TEST(MoveListOfAnOpenedGame, IsTheTranscriptWithItsPasses) {
+    const ReadResult r = ReadGameText(FullGame, SavedGame());
+    ASSERT_TRUE(r.game) << r.error;
+    const GameState& g = r.game->game();
+    std::vector<std::string> want;
+    for (std::size_t i = 0; i < FullGame.size(); i += 2) {
+        const int n = int(i / 2) + 1;
+        // Black has no move before moves 51 and 56.
+        if (n == 51 || n == 56) want.push_back("pass");
+        want.push_back(std::to_string(n) + ". " + std::string(FullGame.substr(i, 2)));
+    }
+    EXPECT_EQ(Texts(MoveListOf(g)), want);
+    EXPECT_EQ(SquareName(g.LastMove), "c2");
 }
 
 TEST_F(Moves, PassInAPositionWhereTheComputerMovesNextIsNoPass) {

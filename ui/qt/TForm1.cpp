@@ -25,6 +25,7 @@
 #include "ui/Speech.h"
 #include "ui/qt/BoardView.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/GameFileDialogs.h"
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/StatusLineWidget.h"
 #include "ui/qt/Tooltips.h"
@@ -87,6 +88,14 @@ const char* NameOf(Control c) {
         return "Invertdiscs1";
     case Control::Hint1:
         return "Hint1";
+    case Control::Opengame1:
+        return "Opengame1";
+    case Control::Savegame1:
+        return "Savegame1";
+    case Control::Copymoves1:
+        return "Copymoves1";
+    case Control::Pastegame1:
+        return "Pastegame1";
     case Control::Setupboard:
         return "Setupboard";
     case Control::Fun11:
@@ -323,6 +332,12 @@ void TForm1::createMenu() {
     addItem(game, Control::Invertdiscs1, QStringLiteral("Invert discs"), Qt::CTRL | Qt::Key_D,
             true);
     addItem(game, Control::Hint1, QStringLiteral("Hint"), Qt::CTRL | Qt::Key_H);
+    game->addSeparator()->setObjectName(QStringLiteral("N4"));
+    addItem(game, Control::Opengame1, QStringLiteral("Open game..."), Qt::CTRL | Qt::Key_O);
+    addItem(game, Control::Savegame1, QStringLiteral("Save game..."),
+            Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    addItem(game, Control::Copymoves1, QStringLiteral("Copy moves"), Qt::CTRL | Qt::Key_C);
+    addItem(game, Control::Pastegame1, QStringLiteral("Paste game"), Qt::CTRL | Qt::Key_V);
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
     addItem(game, Control::Setupboard, QStringLiteral("Setup Board"), {}, true);
 
@@ -447,6 +462,43 @@ void TForm1::showAboutModal() {
 
 void TForm1::played(Side side, int square) {
     board_->announce(PlayedText(side, square));
+}
+
+std::optional<std::filesystem::path> TForm1::chooseGameToOpen() {
+    return AskForGameFile(this, GameDialog::Open, gameFolder_);
+}
+
+std::optional<std::filesystem::path> TForm1::chooseGameToSave() {
+    return AskForGameFile(this, GameDialog::Save, gameFolder_);
+}
+
+std::optional<std::string> TForm1::clipboardText() {
+    return ClipboardText();
+}
+
+void TForm1::setClipboardText(std::string_view text) {
+    SetClipboardText(text);
+}
+
+void TForm1::showMessage(std::string_view title, std::string_view text) {
+    ShowGameMessage(this, title, text);
+}
+
+bool TForm1::controlEnabled(Control control) const {
+    if (const QWidget* widget = widgets_[Index(control)]) return widget->isEnabled();
+    const QAction* action = actions_[Index(control)];
+    return action && action->isEnabled();
+}
+
+bool TForm1::controlShown(Control control) const {
+    if (const QWidget* widget = widgets_[Index(control)]) return !widget->isHidden();
+    const QAction* action = actions_[Index(control)];
+    return action && action->isVisible();
+}
+
+std::string TForm1::labelText(Control label) const {
+    const auto* widget = qobject_cast<const QLabel*>(widgets_[Index(label)]);
+    return widget ? widget->text().toStdString() : std::string();
 }
 
 void TForm1::cellPainted(int column, int row) {

@@ -15,6 +15,7 @@
 #include "seam/Window.h"
 #include "ui/BoardKeys.h"
 #include "ui/GameController.h"
+#include "ui/GameFileWindow.h"
 #include "ui/qt/BoardPainter.h"
 
 class QAction;
@@ -27,7 +28,7 @@ namespace wexel {
 class ViewPanels;
 class BoardView;
 
-class TForm1 : public QMainWindow, public Window {
+class TForm1 : public QMainWindow, public Window, public GameFileWindow {
     Q_OBJECT
 public:
     // Builds the controls, then the initial game, and centres the window on
@@ -56,6 +57,16 @@ public:
     void setProgress(int position) override;
     void showAboutModal() override;
     void played(Side side, int square) override;
+
+    // What the commands that keep and share games need of the window.
+    std::optional<std::filesystem::path> chooseGameToOpen() override;
+    std::optional<std::filesystem::path> chooseGameToSave() override;
+    std::optional<std::string> clipboardText() override;
+    void setClipboardText(std::string_view text) override;
+    void showMessage(std::string_view title, std::string_view text) override;
+    bool controlEnabled(Control control) const override;
+    bool controlShown(Control control) const override;
+    std::string labelText(Control label) const override;
 
     // The form's name of a control or menu item ("lblhdisc", "Hint1").
     static const char* controlName(Control control);
@@ -90,6 +101,8 @@ private:
     // The check marks as the game set them: Qt's own toggling of a clicked
     // item is undone before the click reaches the game.
     std::array<bool, ControlCount> checked_{};
+    // Where the game file dialogs start: the folder of the last file chosen.
+    QString gameFolder_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<BoardKeys> keys_;
 };

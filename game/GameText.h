@@ -1,0 +1,58 @@
+// A game as text, in three forms recognised by their content: a Wexel game
+// file (what "Save game..." writes), a transcript of a game from the
+// standard start in the usual Othello notation, and a position in the
+// one-line form of 64 squares and the side to move. Also what "Copy moves"
+// puts on the clipboard.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/GameState.h"
+#include "game/SavedGame.h"
+
+namespace wexel {
+
+// No game in any of the forms comes near this size; a larger text is not
+// read at all.
+inline constexpr std::size_t MaxGameTextSize = std::size_t{1} << 20;
+
+// A line that carries something, with its number counted from 1 in the
+// text and its blanks at either end removed.
+struct TextLine {
+    int number;
+    std::string_view text;
+};
+
+// The 64 playing squares in the order of a position's text: rows from the
+// top, columns from the left.
+inline constexpr int SquareInRowOrder(int i) {
+    return SquareOf(i % 8 + 1, i / 8 + 1);
+}
+
+// The blanks that separate the words of a line.
+inline constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The lines of `text` without blank lines and '#' comment lines; line ends
+// may be LF or CRLF, and a byte-order mark at the start is skipped.
+std::vector<TextLine> MeaningfulLines(std::string_view text);
+
+// Reads a text in any of the three forms. `current` is the game on screen:
+// a transcript or a position keeps its level, its Show moves, its setup
+// piece and its Invert discs check mark.
+ReadResult ReadGameText(std::string_view text, const SavedGame& current);
+
+// The line of play as a transcript when the game began at the standard
+// start and had no setup; otherwise the position on the board with the side
+// to move.
+std::string CopyMovesText(const GameState& g);
+
+// A character as a message shows it: printable ones in quotes, others by
+// their code.
+std::string Shown(char c);
+
+} // namespace wexel

@@ -1,0 +1,83 @@
+// A game as it is kept and shared: the whole game state together with the
+// few things of the game that the window holds (whether the start options
+// are still offered, the Invert discs check mark, the PASS button, what the
+// result label says). Reading a game file, a transcript or a position fills
+// one of these completely before anything on screen changes, so that a bad
+// text changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/GameState.h"
+
+namespace wexel {
+
+// What the result label lblover shows: nothing (as after start-up), the
+// eleven blanks of New game, the twelve blanks of take back and of the jump
+// to the first position, or a result.
+enum class ResultLabel : int {
+    Nothing,
+    NewGameBlanks,
+    TakeBackBlanks,
+    ComputerWins,
+    HumanWins,
+    Draw
+};
+inline constexpr int ResultLabelCount = 6;
+
+// The result of a finished game with these counts.
+inline constexpr ResultLabel ResultOf(int computerDiscs, int humanDiscs) {
+    return computerDiscs > humanDiscs   ? ResultLabel::ComputerWins
+           : humanDiscs > computerDiscs ? ResultLabel::HumanWins
+                                        : ResultLabel::Draw;
+}
+
+struct WindowMarks {
+    // "Switch colors" and "Invert discs" are enabled; the game enables and
+    // disables the two together.
+    std::int32_t StartOptions = 0;
+    std::int32_t InvertChecked = 0;
+    std::int32_t PassShown = 0;
+    std::int32_t Result = 0; // a ResultLabel
+};
+
+class SavedGame {
+public:
+    // A cleared game state (every field 0) and no marks.
+    SavedGame();
+    // A byte-for-byte copy of g, padding included, so that two copies of the
+    // same game compare equal as a whole.
+    SavedGame(const GameState& g, const WindowMarks& marks);
+
+    GameState& game() { return *state_; }
+    const GameState& game() const { return *state_; }
+
+    WindowMarks window;
+
+private:
+    std::unique_ptr<GameState> state_;
+};
+
+// What reading a text gives: a game, or the line and the reason why the text
+// is not one.
+struct ReadResult {
+    std::optional<SavedGame> game;
+    // 0 when the fault belongs to no single line (an empty text).
+    int line = 0;
+    std::string error;
+
+    static ReadResult Fault(int line, std::string what) {
+        ReadResult r;
+        r.line = line;
+        r.error = std::move(what);
+        return r;
+    }
+};
+
+// Copies a whole game state byte for byte.
+void CopyGameState(GameState& to, const GameState& from);
+
+} // namespace wexel

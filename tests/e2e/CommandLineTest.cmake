@@ -1,0 +1,30 @@
+# Runs the program with command lines it does not take: each must give the
+# usage on standard error and exit status 2 before any window exists (the
+# run has no display, so a window would end the program otherwise), and
+# --help gives the usage on standard output with status 0.
+# Called by ctest with -DWEXEL=<the program>.
+
+set(failures 0)
+function(expect status stream)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          QT_QPA_PLATFORM=xcb ${WEXEL} ${ARGN}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(stream STREQUAL "stderr")
+    set(usage "${err}")
+    set(other "${out}")
+  else()
+    set(usage "${out}")
+    set(other "${err}")
+  endif()
+  if(NOT rc STREQUAL "${status}" OR NOT usage MATCHES "^usage: wexel \\[FILE\\]\n"
+     OR NOT other STREQUAL "")
+    message(SEND_ERROR "wexel ${ARGN}: status ${rc}, stdout \"${out}\", stderr \"${err}\"")
+  endif()
+endfunction()
+
+expect(2 stderr one two)
+expect(2 stderr --level=3)
+expect(2 stderr -x game.wexel)
+expect(2 stderr game.wexel -- other.wexel)
+expect(0 stdout --help)
+expect(0 stdout -h)

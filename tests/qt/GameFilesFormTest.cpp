@@ -1,0 +1,205 @@
+// The four commands that keep and share games on the real window, through
+// their menu items and their shortcuts: paths typed into Qt's own file
+// dialog, the clipboard, and the message box for a file without a game.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+#include "game/GameFile.h"
+#include "game/Transcript.h"
+#include "tests/qt/FormFixture.h"
+#include "ui/GameFiles.h"
+
+namespace wexel::test {
+namespace {
+
+using Handler = std::function<void(QWidget* modal)>;
+
+// Runs `command`; each modal window it opens goes, in turn, to the next of
+// `handlers`. A modal window still open after a while is closed, failing
+// the test, so that a fault cannot hang the run.
+void WithModals(const std::function<void()>& command, const std::vector<Handler>& handlers) {
+    std::size_t next = 0;
+    QWidget* last = nullptr;
+    QByteArray lastClass;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        const QByteArray type = modal->metaObject()->className();
+        if (modal == last && type == lastClass) return;
+        last = modal;
+        lastClass = type;
+        if (next == handlers.size()) {
+            ADD_FAILURE() << "an unexpected " << type.constData();
+            modal->close();
+            return;
+        }
+        handlers[next++](modal);
+    });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "a modal window stayed open";
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    poll.start();
+    rescue.start(10000);
+    command();
+    EXPECT_EQ(next, handlers.size()) << "fewer modal windows than expected";
+}
+
+// Types the path into the file dialog's name field and presses Return.
+Handler TypePath(const char* dialogName, const QString& path) {
+    return [dialogName, path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        EXPECT_EQ(dialog->objectName(), QString::fromLatin1(dialogName));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        // The completer's list fills while the folder loads and, shown at
+        // the wrong moment, would take the Return for itself.
+        name->setCompleter(nullptr);
+        // Typed as into the focused field: the dialog follows the path as it
+        // grows only while its field has the focus.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        name->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, 5000));
+        name->clear();
+        QTest::keyClicks(name, path);
+        // The dialog takes Return only once it has looked at what was typed.
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                  ? QDialogButtonBox::Save
+                                                  : QDialogButtonBox::Open);
+        ASSERT_NE(accept, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return accept->isEnabled(); }, 5000));
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+// Keeps the text of the message box and presses its OK button.
+Handler ReadMessage(QString& text) {
+    return [&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
+enum class Route { Shortcut, MenuItem };
+
+class GameFilesForm : public FormTest, public ::testing::WithParamInterface<Route> {
+protected:
+    void run(Control item, QKeyCombination key) {
+        if (GetParam() == Route::Shortcut) {
+            QTest::keyClick(form.get(), key.key(), key.keyboardModifiers());
+        } else {
+            action(item)->trigger();
+        }
+    }
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    void write(const char* name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_P(GameFilesForm, OpenGameOpensTheFileTypedIntoItsDialog) {
+    write("five.txt", "1. f5 d6 2. c3 d3 3. c4\n");
+    WithModals([&] { run(Control::Opengame1, Qt::CTRL | Qt::Key_O); },
+               {TypePath("OpenGameDialog", path("five.txt"))});
+    EXPECT_EQ(state().MoveNumber, 5);
+    EXPECT_EQ(state().HumanImage, LightDisc);
+    EXPECT_EQ(shown(), BoardOf(state()));
+    EXPECT_EQ(Discs(shown()), 9);
+}
+
+TEST_P(GameFilesForm, SaveGameWritesTheFileTypedIntoItsDialog) {
+    playFirstMove();
+    WithModals([&] { run(Control::Savegame1, Qt::CTRL | Qt::SHIFT | Qt::Key_S); },
+               {TypePath("SaveGameDialog", path("kept"))});
+    EXPECT_EQ(state().MoveNumber, 2) << "Ctrl+Shift+S is not Switch colors";
+    QFile file(path("kept.wexel"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the dialog adds the suffix";
+    EXPECT_EQ(file.readAll().toStdString(),
+              WriteGameFile(CurrentGame(form->controller().state(), *form, *form)));
+}
+
+TEST_P(GameFilesForm, CopyMovesPutsTheTranscriptOnTheClipboard) {
+    playFirstMove();
+    run(Control::Copymoves1, Qt::CTRL | Qt::Key_C);
+    const std::string moves = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(moves.substr(0, 2), "d3");
+    EXPECT_EQ(TranscriptOf(state()), moves);
+}
+
+TEST_P(GameFilesForm, PasteGameOpensTheClipboardsText) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("F5 D6 C3"));
+    run(Control::Pastegame1, Qt::CTRL | Qt::Key_V);
+    EXPECT_EQ(state().MoveNumber, 3);
+    EXPECT_EQ(state().HumanImage, LightDisc);
+    EXPECT_EQ(shown(), BoardOf(state()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, GameFilesForm, ::testing::Values(Route::Shortcut, Route::MenuItem),
+                         [](const auto& info) {
+                             return info.param == Route::Shortcut ? "Shortcut" : "MenuItem";
+                         });
+
+using GameFileMessages = GameFilesForm;
+
+TEST_F(GameFileMessages, AFileWithoutAGameIsReportedInAMessageBoxAndChangesNothing) {
+    playFirstMove();
+    const BoardText before = shown();
+    write("bad.txt", "f5\nf5\n");
+    QString text;
+    WithModals([&] { action(Control::Opengame1)->trigger(); },
+               {TypePath("OpenGameDialog", path("bad.txt")), ReadMessage(text)});
+    EXPECT_EQ(text, QStringLiteral("Cannot open \"%1\".\nLine 2: move 2 (f5) is not a legal "
+                                   "move for white.")
+                        .arg(path("bad.txt")));
+    EXPECT_EQ(state().MoveNumber, 2);
+    EXPECT_EQ(shown(), before);
+
+    // The same for the clipboard.
+    QGuiApplication::clipboard()->setText(QStringLiteral("<html>"));
+    WithModals([&] { action(Control::Pastegame1)->trigger(); }, {ReadMessage(text)});
+    EXPECT_EQ(text, QStringLiteral("Cannot paste a game from the clipboard.\nLine 1: this is not a "
+                                   "Wexel game file, a transcript of moves or a position."));
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(GameFileMessages, AFailedSaveIsReportedInAMessageBox) {
+    // A link to itself leads to no file.
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.wexel"), path("loop.wexel")));
+    QString text;
+    WithModals([&] { action(Control::Savegame1)->trigger(); },
+               {TypePath("SaveGameDialog", path("loop.wexel")), ReadMessage(text)});
+    EXPECT_EQ(text, QStringLiteral("Cannot save \"%1\": the symbolic link cannot be followed.\n"
+                                   "An earlier file of that name is left as it was.")
+                        .arg(path("loop.wexel")));
+    EXPECT_TRUE(QFileInfo(path("loop.wexel")).isSymLink());
+}
+
+} // namespace
+} // namespace wexel::test

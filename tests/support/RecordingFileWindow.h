@@ -1,0 +1,43 @@
+// A recording window that also offers file dialogs, a clipboard and message
+// boxes, for the commands that keep and share games: the dialogs answer
+// what the test put in, and every message is kept.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/RecordingWindow.h"
+#include "ui/GameFileWindow.h"
+
+namespace wexel::test {
+
+class RecordingFileWindow : public RecordingWindow, public GameFileWindow {
+public:
+    std::optional<std::filesystem::path> chooseGameToOpen() override {
+        ++dialogsShown;
+        return openAnswer;
+    }
+    std::optional<std::filesystem::path> chooseGameToSave() override {
+        ++dialogsShown;
+        return saveAnswer;
+    }
+    std::optional<std::string> clipboardText() override { return clipboard; }
+    void setClipboardText(std::string_view text) override { clipboard = std::string(text); }
+    void showMessage(std::string_view title, std::string_view text) override {
+        messages.push_back(std::string(title) + ": " + std::string(text));
+    }
+    bool controlEnabled(Control c) const override { return enabled(c); }
+    bool controlShown(Control c) const override { return visible(c); }
+    std::string labelText(Control c) const override { return textOf(c); }
+
+    // What the dialogs give: a file, or nothing as when they are cancelled.
+    std::optional<std::filesystem::path> openAnswer;
+    std::optional<std::filesystem::path> saveAnswer;
+    int dialogsShown = 0;
+    std::optional<std::string> clipboard;
+    std::vector<std::string> messages;
+};
+
+} // namespace wexel::test

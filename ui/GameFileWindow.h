@@ -1,0 +1,35 @@
+// What the commands that keep and share games need of the window, beyond
+// the window seam: the two file dialogs, the clipboard, a message box, and a
+// look at the controls whose state belongs to the game.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "seam/Window.h"
+
+namespace wexel {
+
+class GameFileWindow {
+public:
+    virtual ~GameFileWindow() = default;
+
+    // The file chosen in the window's dialog; nothing when it was cancelled.
+    virtual std::optional<std::filesystem::path> chooseGameToOpen() = 0;
+    virtual std::optional<std::filesystem::path> chooseGameToSave() = 0;
+
+    // The clipboard's text; nothing when it holds none.
+    virtual std::optional<std::string> clipboardText() = 0;
+    virtual void setClipboardText(std::string_view text) = 0;
+
+    // A message box with an OK button; returns when it is closed.
+    virtual void showMessage(std::string_view title, std::string_view text) = 0;
+
+    virtual bool controlEnabled(Control control) const = 0;
+    virtual bool controlShown(Control control) const = 0;
+    virtual std::string labelText(Control label) const = 0;
+};
+
+} // namespace wexel

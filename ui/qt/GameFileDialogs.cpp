@@ -1,0 +1,63 @@
+#include "ui/qt/GameFileDialogs.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+
+namespace wexel {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> AskForGameFile(QWidget* parent, GameDialog kind,
+                                                    QString& folder) {
+    const bool save = kind == GameDialog::Save;
+    QFileDialog dialog(parent, save ? QStringLiteral("Save game") : QStringLiteral("Open game"),
+                       folder);
+    dialog.setObjectName(save ? QStringLiteral("SaveGameDialog")
+                              : QStringLiteral("OpenGameDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString games = QStringLiteral("Wexel games (*.wexel)");
+    const QString all = QStringLiteral("All files (*)");
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters({games, all});
+        dialog.setDefaultSuffix(QStringLiteral("wexel"));
+    } else {
+        // Games are told apart by what they hold, so every file is offered:
+        // transcripts and positions of other programs have names of their own.
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({all, games});
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    folder = dialog.directory().absolutePath();
+    return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+}
+
+std::optional<std::string> ClipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) return std::nullopt;
+    return data->text().toStdString();
+}
+
+void SetClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(FromUtf8(text));
+}
+
+void ShowGameMessage(QWidget* parent, std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("GameFileMessage"));
+    box.exec();
+}
+
+} // namespace wexel

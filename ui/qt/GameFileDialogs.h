@@ -1,0 +1,32 @@
+// The dialogs, the clipboard and the message boxes of the commands that keep
+// and share games. The file dialog is Qt's own widget-based one rather than
+// the desktop's: it looks the same on every desktop, and a test can type a
+// path into it.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace wexel {
+
+enum class GameDialog { Open, Save };
+
+// The file chosen, or nothing when the dialog was cancelled. `folder` is
+// where the dialog starts, and becomes the folder of the chosen file.
+std::optional<std::filesystem::path> AskForGameFile(QWidget* parent, GameDialog kind,
+                                                    QString& folder);
+
+// The clipboard's text, or nothing when it holds none.
+std::optional<std::string> ClipboardText();
+void SetClipboardText(std::string_view text);
+
+// A warning with an OK button; returns when it is closed.
+void ShowGameMessage(QWidget* parent, std::string_view title, std::string_view text);
+
+} // namespace wexel
