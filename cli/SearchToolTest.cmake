@@ -66,9 +66,10 @@ else()
     fail("opening answer: ${opening}")
   endif()
   # No move: no hint from this search, the working pair as given, 5 per
-  # empty square, and the weights zeroed past move 0 of an all-zero schedule.
+  # empty square. The weights stay: on an empty board the schedule is read
+  # at move -3 (the discs less 3), not past move 0 of the all-zero schedule.
   without_time("${no_move}" no_move)
-  if(NOT no_move MATCHES "^0 0 0 0 3 4 320 Z [0-9]+ 0$")
+  if(NOT no_move MATCHES "^0 0 0 0 3 4 320 I [0-9]+ 0$")
     fail("no-move answer: ${no_move}")
   endif()
   # The last square, and no reply for the human.

@@ -60,6 +60,17 @@ struct SearchWork {
     // move (0 once the exact score is known).
     std::int32_t Bounds[MaxPly + 1][MaxCandidates];
 
+    // The move number that the level's schedule is read at, fixed when the
+    // search starts: MoveNumber, but never more than the discs on the board
+    // less 3. In a game without setup MoveNumber is the discs less 4 at the
+    // computer's turn; each exit from setup through "white" or "black" adds
+    // one move number without a disc, and without this cap repeated exits
+    // would push a half-empty board into the deepest searches of the level.
+    // Every comparison with a LevelSchedule element reads this number; the
+    // other rules of the move number (search phase, endgame order, flip term,
+    // pass score, endgame weights) read MoveNumber itself.
+    std::int32_t ScheduleMoveNumber;
+
     // The human reply carried from ply 2 up to ply 1; kept between searches.
     std::int32_t HintCandidateColumn;
     std::int32_t HintCandidateRow;

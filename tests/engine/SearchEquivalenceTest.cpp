@@ -13,11 +13,12 @@
 
 #include "engine/Levels.h"
 #include "engine/Search.h"
-#include "game/SquareWeights.h"
 #include "game/Rules.h"
+#include "game/SquareWeights.h"
 #include "reference/ReferenceSearch.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
+#include "support/SearchDepth.h"
 
 namespace wexel {
 namespace {
@@ -61,6 +62,7 @@ void ExpectSameSearch(const GameState& start) {
     EXPECT_EQ(fast->Search.Progress, plain->Search.Progress);
     EXPECT_EQ(fastWindow.progress, plainWindow.progress);
     EXPECT_EQ(fast->ComputerPassFlag, plain->ComputerPassFlag);
+    EXPECT_EQ(fast->Search.ScheduleMoveNumber, plain->Search.ScheduleMoveNumber);
     EXPECT_EQ(fast->EmptyCount, plain->EmptyCount);
     EXPECT_EQ(0, std::memcmp(fast->EmptySquares, plain->EmptySquares, sizeof fast->EmptySquares));
     EXPECT_EQ(0,
@@ -140,16 +142,13 @@ bool HasSearchableSchedule(const GameState& g) {
     return true;
 }
 
-// The last ply that `schedule` gives at move number n.
-int LastPlyOf(const int* schedule, int n) {
-    for (int i = 0; i < ScheduleSize; ++i) {
-        if (n <= schedule[i]) return 5 + i;
-    }
-    return 16;
-}
-
 int EmptyOf(const GameState& g) {
     return 64 - g.ComputerDiscs - g.HumanDiscs;
+}
+
+// The last ply of the search that `g` is about to run.
+int LastPlyOf(const GameState& g) {
+    return test::LastPlyOf(g.LevelSchedule, test::ScheduleNumberOf(g.MoveNumber, 64 - EmptyOf(g)));
 }
 
 // The levels' own schedules, Fun1 both as read at start-up and after Amateur.
@@ -180,10 +179,9 @@ TEST(SearchEquivalence, LevelsOnPositionsFromRandomGames) {
     for (int round = 0; round < 25; ++round) {
         auto g = test::RandomGame(rng, RandomIn(rng, 0, 64));
         for (const auto& schedule : schedules) {
-            const int last = LastPlyOf(schedule.data(), g->MoveNumber);
-            if (!Affordable(last, EmptyOf(*g))) continue;
             auto s = std::make_unique<GameState>(*g);
             std::copy(schedule.begin(), schedule.end(), s->LevelSchedule);
+            if (!Affordable(LastPlyOf(*s), EmptyOf(*s))) continue;
             s->SearchPhase = s->MoveNumber < 40 ? 2 : 3;
             SetWeights(*s, NaturalWeights(s->MoveNumber));
             ExpectSameSearch(*s);
@@ -204,7 +202,7 @@ TEST(SearchEquivalence, DeepMiddleGameSearches) {
             SetSchedule(*s, FindLevel(number)->Schedule);
             s->SearchPhase = s->MoveNumber < 40 ? 2 : 3;
             SetWeights(*s, NaturalWeights(s->MoveNumber));
-            if (!Affordable(LastPlyOf(s->LevelSchedule, s->MoveNumber), EmptyOf(*s) - 12)) {
+            if (!Affordable(LastPlyOf(*s), EmptyOf(*s) - 12)) {
                 continue;
             }
             ExpectSameSearch(*s);
@@ -232,7 +230,7 @@ TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
                                           : RandomIn(rng, 5, 6);
         RandomSchedule(rng, *g, lastPly);
         if (!HasSearchableSchedule(*g)) continue;
-        if (!Affordable(LastPlyOf(g->LevelSchedule, g->MoveNumber), empty)) continue;
+        if (!Affordable(LastPlyOf(*g), empty)) continue;
         g->SearchPhase =
             rng() % 3 == 0 ? 2 + static_cast<int>(rng() % 2) : (g->MoveNumber < 40 ? 2 : 3);
         SetWeights(*g, static_cast<Weights>(rng() % 3));
