@@ -6,8 +6,8 @@
 // WEXEL_BENCH_GAMES sets the number of games per level (default 4; 10 is the
 // full set). WEXEL_BENCH_REFERENCE=1 also times the plain reference search
 // on the same positions, which takes minutes at the deeper levels.
-// WEXEL_BENCH_SHOW_SLOWEST=1 prints each level's slowest position as an
-// input line of wexel-search, to look at it on its own.
+// WEXEL_BENCH_SHOW_SLOWEST=N prints each level's N slowest positions as
+// input lines of wexel-search, to look at them on their own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -160,12 +160,14 @@ template <bool Fast> void SearchAtLevel(benchmark::State& state) {
     double total = 0;
     double slowest = 0;
     int slowestMove = 0;
-    std::string slowestLine;
+    std::vector<std::pair<double, std::size_t>> byTime;
     double calls = 0;
     for (auto _ : state) {
         times.clear();
+        byTime.clear();
         total = slowest = calls = 0;
-        for (const auto& p : positions) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const auto& p = positions[i];
             state.PauseTiming();
             auto g = std::make_unique<GameState>(*p);
             QuietWindow w;
@@ -180,17 +182,21 @@ template <bool Fast> void SearchAtLevel(benchmark::State& state) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             benchmark::DoNotOptimize(g->MoveSquare);
             times.push_back(t);
+            byTime.emplace_back(t, i);
             total += t;
             calls += static_cast<double>(g->Search.CollectorCalls);
             if (t > slowest) {
                 slowest = t;
                 slowestMove = p->MoveNumber;
-                slowestLine = ToolLine(*p);
             }
         }
     }
-    if (EnvInt("WEXEL_BENCH_SHOW_SLOWEST", 0) != 0)
-        std::printf("slowest: %s\n", slowestLine.c_str());
+    const std::size_t show =
+        std::min(byTime.size(), static_cast<std::size_t>(EnvInt("WEXEL_BENCH_SHOW_SLOWEST", 0)));
+    std::sort(byTime.rbegin(), byTime.rend());
+    for (std::size_t i = 0; i < show; ++i) {
+        std::printf("slowest: %s\n", ToolLine(*positions[byTime[i].second]).c_str());
+    }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
