@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -42,16 +45,34 @@ std::vector<int> SortedChosenFlips(const GameState& g) {
     return flips;
 }
 
-// Runs both searches on copies of `start` and compares what they leave.
-void ExpectSameSearch(const GameState& start) {
+// The plain search's result on a copy of `start`.
+struct PlainResult {
+    std::unique_ptr<GameState> state;
+    test::RecordingWindow window;
+};
+
+std::unique_ptr<PlainResult> PlainSearch(const GameState& start) {
+    auto plain = std::make_unique<PlainResult>();
+    plain->state = std::make_unique<GameState>(start);
+    reference::ReferenceFindComputerMove(*plain->state, plain->window);
+    return plain;
+}
+
+// Runs the fast search on a copy of `start` with `threads` threads (0: as
+// `start` says), spread over them even where it is small when `spread` is
+// set, and compares what it leaves with what the plain search left.
+void ExpectSameAs(const PlainResult& reference, const GameState& start, int threads = 0,
+                  bool spread = false) {
     auto fast = std::make_unique<GameState>(start);
-    auto plain = std::make_unique<GameState>(start);
+    if (threads != 0) fast->Search.Threads = threads;
+    if (spread) fast->Search.ParallelEvenWhenSmall = 1;
     test::RecordingWindow fastWindow;
-    test::RecordingWindow plainWindow;
     FindComputerMove(*fast, fastWindow);
-    reference::ReferenceFindComputerMove(*plain, plainWindow);
+    const GameState* plain = reference.state.get();
+    const test::RecordingWindow& plainWindow = reference.window;
 
     SCOPED_TRACE(Describe(start));
+    SCOPED_TRACE(::testing::Message() << "threads " << threads << (spread ? " spread" : ""));
     EXPECT_EQ(fast->MoveSquare, plain->MoveSquare);
     EXPECT_EQ(fast->Search.ChosenFlips, plain->Search.ChosenFlips);
     EXPECT_EQ(SortedChosenFlips(*fast), SortedChosenFlips(*plain));
@@ -73,6 +94,11 @@ void ExpectSameSearch(const GameState& start) {
     // The fast search looks at fewer lines, but at a last ply of the same
     // depth.
     EXPECT_EQ(std::countr_zero(fast->Search.LastPlies), std::countr_zero(plain->Search.LastPlies));
+}
+
+// Runs both searches on copies of `start` and compares what they leave.
+void ExpectSameSearch(const GameState& start) {
+    ExpectSameAs(*PlainSearch(start), start);
 }
 
 void SetWeights(GameState& g, Weights w) {
@@ -242,6 +268,65 @@ TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
         ++searched;
     }
     EXPECT_GT(searched, 110);
+}
+
+// A position for the threaded runs: from a seeded game or a setup, with any
+// move number and a schedule whose search the plain form can afford.
+std::unique_ptr<GameState> ThreadedCase(std::mt19937& rng) {
+    while (true) {
+        std::unique_ptr<GameState> g;
+        if (rng() % 3 != 0) {
+            g = test::RandomGame(rng, RandomIn(rng, 0, 64));
+            if (rng() % 4 == 0) g->MoveNumber = RandomIn(rng, -64, 127);
+        } else {
+            g = RandomSetup(rng, RandomIn(rng, 5, 90));
+            g->MoveNumber = RandomIn(rng, -64, 127);
+        }
+        const int empty = EmptyOf(*g);
+        const int lastPly = empty <= 10   ? RandomIn(rng, 5, 16)
+                            : empty <= 16 ? RandomIn(rng, 5, 9)
+                                          : RandomIn(rng, 5, 7);
+        RandomSchedule(rng, *g, lastPly);
+        if (!HasSearchableSchedule(*g) || !Affordable(LastPlyOf(*g), empty)) continue;
+        g->SearchPhase = g->MoveNumber < 40 ? 2 : 3;
+        SetWeights(*g, NaturalWeights(g->MoveNumber));
+        g->HintColumn = RandomIn(rng, -9, 9);
+        g->HintRow = RandomIn(rng, -9, 9);
+        g->Search.HintCandidateColumn = g->HintColumn;
+        g->Search.HintCandidateRow = g->HintRow;
+        return g;
+    }
+}
+
+// Spread over any number of threads, even where a search is small, and run
+// again and again (which thread takes which job, and when, differs from run
+// to run), the search decides as the plain one does.
+TEST(SearchEquivalence, SameOnEveryNumberOfThreads) {
+    std::mt19937 rng(8088);
+    for (int round = 0; round < 60; ++round) {
+        const auto g = ThreadedCase(rng);
+        const auto plain = PlainSearch(*g);
+        for (const int threads : {1, 2, 3, 4, 8}) {
+            for (int repeat = 0; repeat < 2; ++repeat) ExpectSameAs(*plain, *g, threads, true);
+        }
+    }
+}
+
+// The long run: WEXEL_SEARCH_SOAK_SECONDS=600 keeps drawing new positions
+// for that long.
+TEST(SearchEquivalence, SameOnEveryNumberOfThreadsForAsLongAsAsked) {
+    const char* seconds = std::getenv("WEXEL_SEARCH_SOAK_SECONDS");
+    if (seconds == nullptr || std::atoi(seconds) <= 0) GTEST_SKIP() << "no soak time given";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));
+    std::mt19937 rng(static_cast<unsigned>(std::random_device{}()));
+    int positions = 0;
+    while (std::chrono::steady_clock::now() < until && !HasFailure()) {
+        const auto g = ThreadedCase(rng);
+        const auto plain = PlainSearch(*g);
+        for (const int threads : {1, 2, 3, 4, 8}) ExpectSameAs(*plain, *g, threads, true);
+        ++positions;
+    }
+    std::printf("%d positions, each on 1, 2, 3, 4 and 8 threads\n", positions);
 }
 
 } // namespace
