@@ -16,6 +16,9 @@
 // with '#' are skipped; fields are separated by blanks or tabs; a trailing
 // carriage return is ignored. The first bad line ends the run with a message
 // on standard error and exit status 2.
+//
+// --threads N (1..64) sets the threads the search may use; by default the
+// machine's cores, at most 8, as in the game.
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -161,7 +164,7 @@ char GridName(const GameState& g) {
     return 'X';
 }
 
-std::string Answer(const Position& p) {
+std::string Answer(const Position& p, int threads) {
     auto g = std::make_unique<GameState>();
     ClearGameState(*g);
     for (int s = 0; s < BoardSize; ++s) g->Board[s] = IsPlayingSquare(s) ? Empty : Border;
@@ -179,6 +182,7 @@ std::string Answer(const Position& p) {
     SetGrid(*g, p.Weights);
     g->Search.HintCandidateColumn = p.HintColumn;
     g->Search.HintCandidateRow = p.HintRow;
+    g->Search.Threads = threads;
 
     // The computer's turn up to and including the search, as the game runs it.
     NullWindow window;
@@ -204,7 +208,7 @@ std::string Answer(const Position& p) {
     return out;
 }
 
-int Run() {
+int Run(int threads) {
     std::string line;
     long long number = 0;
     while (std::getline(std::cin, line)) {
@@ -219,7 +223,7 @@ int Run() {
             std::cerr << "wexel-search: line " << number << ": " << error << '\n';
             return 2;
         }
-        std::cout << Answer(*p) << '\n';
+        std::cout << Answer(*p, threads) << '\n';
     }
     std::cout.flush();
     return 0;
@@ -228,7 +232,19 @@ int Run() {
 } // namespace
 } // namespace wexel
 
-int main() {
+int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    return wexel::Run();
+    int threads = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const std::optional<int> n = option == "--threads" && i + 1 < argc
+                                         ? wexel::ParseInteger(argv[++i], 1, 64)
+                                         : std::nullopt;
+        if (!n) {
+            std::cerr << "usage: wexel-search [--threads N]   (N from 1 to 64)\n";
+            return 2;
+        }
+        threads = *n;
+    }
+    return wexel::Run(threads);
 }

@@ -27,7 +27,7 @@ endfunction()
 # list) and its error text in the caller's tool_rc, tool_lines, tool_err.
 function(run_tool name content)
   file(WRITE ${WORK}/${name}.in "${content}")
-  execute_process(COMMAND ${TOOL}
+  execute_process(COMMAND ${TOOL} ${TOOL_ARGS}
     INPUT_FILE ${WORK}/${name}.in
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   string(REGEX REPLACE "\n$" "" out "${out}")
@@ -149,6 +149,35 @@ list(LENGTH tool_lines count)
 if(NOT tool_rc EQUAL 0 OR NOT count EQUAL 3)
   fail("limits: exit ${tool_rc}, ${count} answers: ${tool_lines} ${tool_err}")
 endif()
+
+# --- threads: the same answers on one thread and on four --------------------
+
+set(threaded_input "${start} 0 I 0 0 ${amateur}\n${last_square} 60 E 7 7 ${zeros}\n")
+foreach(threads 1 4)
+  set(TOOL_ARGS --threads ${threads})
+  run_tool(threads${threads} "${threaded_input}")
+  set(answers "")
+  foreach(line IN LISTS tool_lines)
+    # Without the counters and the time, which depend on the threads.
+    string(REGEX REPLACE " [0-9]+ [0-9]+ [0-9]+$" "" line "${line}")
+    list(APPEND answers "${line}")
+  endforeach()
+  set(answers${threads} "${answers}")
+  if(NOT tool_rc EQUAL 0)
+    fail("--threads ${threads}: exit ${tool_rc} ${tool_err}")
+  endif()
+endforeach()
+if(NOT answers1 STREQUAL answers4 OR answers1 STREQUAL "")
+  fail("one thread answered '${answers1}', four '${answers4}'")
+endif()
+foreach(bad_option "--threads;0" "--threads;65" "--threads;x" "--threads" "--thread;2")
+  set(TOOL_ARGS ${bad_option})
+  run_tool(bad_option "${threaded_input}")
+  if(NOT tool_rc EQUAL 2 OR NOT tool_err MATCHES "usage")
+    fail("option '${bad_option}': exit ${tool_rc}, error '${tool_err}'")
+  endif()
+endforeach()
+set(TOOL_ARGS "")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} check(s) of wexel-search failed")
