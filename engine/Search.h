@@ -16,4 +16,12 @@ class Window;
 // progress bar of `w` by 5 for every candidate of the first ply.
 void FindComputerMove(GameState& g, Window& w);
 
+// The compilations of the search, each for a kind of processor; all make the
+// same decisions.
+enum class SearchBuild { Portable, Popcount, Vectors };
+
+// FindComputerMove as `build` makes it, for tests and measurements; false
+// (and nothing done) where this program or this processor lacks it.
+bool FindComputerMoveAs(SearchBuild build, GameState& g, Window& w);
+
 } // namespace wexel

@@ -61,13 +61,18 @@ std::unique_ptr<PlainResult> PlainSearch(const GameState& start) {
 // Runs the fast search on a copy of `start` with `threads` threads (0: as
 // `start` says), spread over them even where it is small when `spread` is
 // set, and compares what it leaves with what the plain search left.
+// With `build` set, the search as that compilation makes it.
 void ExpectSameAs(const PlainResult& reference, const GameState& start, int threads = 0,
-                  bool spread = false) {
+                  bool spread = false, const SearchBuild* build = nullptr) {
     auto fast = std::make_unique<GameState>(start);
     if (threads != 0) fast->Search.Threads = threads;
     if (spread) fast->Search.ParallelEvenWhenSmall = 1;
     test::RecordingWindow fastWindow;
-    FindComputerMove(*fast, fastWindow);
+    if (build != nullptr) {
+        ASSERT_TRUE(FindComputerMoveAs(*build, *fast, fastWindow));
+    } else {
+        FindComputerMove(*fast, fastWindow);
+    }
     const GameState* plain = reference.state.get();
     const test::RecordingWindow& plainWindow = reference.window;
 
@@ -308,6 +313,28 @@ TEST(SearchEquivalence, SameOnEveryNumberOfThreads) {
         const auto plain = PlainSearch(*g);
         for (const int threads : {1, 2, 3, 4, 8}) {
             for (int repeat = 0; repeat < 2; ++repeat) ExpectSameAs(*plain, *g, threads, true);
+        }
+    }
+}
+
+// Each compilation this processor can run (plain C++, with the bit count in
+// one instruction, with 256-bit vectors) decides as the plain search does.
+TEST(SearchEquivalence, EveryCompilationDecidesAlike) {
+    std::vector<SearchBuild> builds;
+    for (const SearchBuild b :
+         {SearchBuild::Portable, SearchBuild::Popcount, SearchBuild::Vectors}) {
+        auto g = test::StartGame();
+        test::RecordingWindow w;
+        if (FindComputerMoveAs(b, *g, w)) builds.push_back(b);
+    }
+    ASSERT_FALSE(builds.empty());
+    std::mt19937 rng(4242);
+    for (int round = 0; round < 40; ++round) {
+        const auto g = ThreadedCase(rng);
+        const auto plain = PlainSearch(*g);
+        for (const SearchBuild& b : builds) {
+            SCOPED_TRACE(static_cast<int>(b));
+            ExpectSameAs(*plain, *g, 2, true, &b);
         }
     }
 }
