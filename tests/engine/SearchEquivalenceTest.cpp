@@ -241,64 +241,59 @@ TEST(SearchEquivalence, DeepMiddleGameSearches) {
     }
 }
 
+// A position from a seeded game (at another move number when `otherNumber`
+// is set) or from a setup (at any move number), with any hint pair and a
+// random schedule whose search the plain form can afford, at most `midPly`
+// plies deep where more than 16 squares are empty; nullptr when the draw
+// gives none. Phase and weights are the caller's.
+std::unique_ptr<GameState> RandomCase(std::mt19937& rng, bool fromGame, bool otherNumber,
+                                      int midPly) {
+    std::unique_ptr<GameState> g;
+    if (fromGame) {
+        g = test::RandomGame(rng, RandomIn(rng, 0, 64));
+        if (otherNumber) g->MoveNumber = RandomIn(rng, -64, 127);
+    } else {
+        g = RandomSetup(rng, RandomIn(rng, 5, 90));
+        g->MoveNumber = RandomIn(rng, -64, 127);
+    }
+    const int empty = EmptyOf(*g);
+    const int lastPly = empty <= 10   ? RandomIn(rng, 5, 16)
+                        : empty <= 16 ? RandomIn(rng, 5, 9)
+                                      : RandomIn(rng, 5, midPly);
+    RandomSchedule(rng, *g, lastPly);
+    if (!HasSearchableSchedule(*g) || !Affordable(LastPlyOf(*g), empty)) return nullptr;
+    g->HintColumn = RandomIn(rng, -9, 9);
+    g->HintRow = RandomIn(rng, -9, 9);
+    g->Search.HintCandidateColumn = g->HintColumn;
+    g->Search.HintCandidateRow = g->HintRow;
+    return g;
+}
+
 // Odd schedules, odd move numbers, both penalty phases at any move number and
 // every kind of weights, on positions from games and from setups.
 TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
     std::mt19937 rng(31337);
     int searched = 0;
     for (int round = 0; round < 160; ++round) {
-        std::unique_ptr<GameState> g;
-        if (round % 2 == 0) {
-            g = test::RandomGame(rng, RandomIn(rng, 0, 64));
-            if (round % 4 == 0) g->MoveNumber = RandomIn(rng, -64, 127);
-        } else {
-            g = RandomSetup(rng, RandomIn(rng, 5, 90));
-            g->MoveNumber = RandomIn(rng, -64, 127);
-        }
-        const int empty = EmptyOf(*g);
-        const int lastPly = empty <= 10   ? RandomIn(rng, 5, 16)
-                            : empty <= 16 ? RandomIn(rng, 5, 9)
-                                          : RandomIn(rng, 5, 6);
-        RandomSchedule(rng, *g, lastPly);
-        if (!HasSearchableSchedule(*g)) continue;
-        if (!Affordable(LastPlyOf(*g), empty)) continue;
+        const auto g = RandomCase(rng, round % 2 == 0, round % 4 == 0, 6);
+        if (!g) continue;
         g->SearchPhase =
             rng() % 3 == 0 ? 2 + static_cast<int>(rng() % 2) : (g->MoveNumber < 40 ? 2 : 3);
         SetWeights(*g, static_cast<Weights>(rng() % 3));
-        g->HintColumn = RandomIn(rng, -9, 9);
-        g->HintRow = RandomIn(rng, -9, 9);
-        g->Search.HintCandidateColumn = g->HintColumn;
-        g->Search.HintCandidateRow = g->HintRow;
         ExpectSameSearch(*g);
         ++searched;
     }
     EXPECT_GT(searched, 110);
 }
 
-// A position for the threaded runs: from a seeded game or a setup, with any
-// move number and a schedule whose search the plain form can afford.
+// A position for the threaded runs, with the phase and weights of a game.
 std::unique_ptr<GameState> ThreadedCase(std::mt19937& rng) {
     while (true) {
-        std::unique_ptr<GameState> g;
-        if (rng() % 3 != 0) {
-            g = test::RandomGame(rng, RandomIn(rng, 0, 64));
-            if (rng() % 4 == 0) g->MoveNumber = RandomIn(rng, -64, 127);
-        } else {
-            g = RandomSetup(rng, RandomIn(rng, 5, 90));
-            g->MoveNumber = RandomIn(rng, -64, 127);
-        }
-        const int empty = EmptyOf(*g);
-        const int lastPly = empty <= 10   ? RandomIn(rng, 5, 16)
-                            : empty <= 16 ? RandomIn(rng, 5, 9)
-                                          : RandomIn(rng, 5, 7);
-        RandomSchedule(rng, *g, lastPly);
-        if (!HasSearchableSchedule(*g) || !Affordable(LastPlyOf(*g), empty)) continue;
+        const bool fromGame = rng() % 3 != 0;
+        auto g = RandomCase(rng, fromGame, rng() % 4 == 0, 7);
+        if (!g) continue;
         g->SearchPhase = g->MoveNumber < 40 ? 2 : 3;
         SetWeights(*g, NaturalWeights(g->MoveNumber));
-        g->HintColumn = RandomIn(rng, -9, 9);
-        g->HintRow = RandomIn(rng, -9, 9);
-        g->Search.HintCandidateColumn = g->HintColumn;
-        g->Search.HintCandidateRow = g->HintRow;
         return g;
     }
 }
