@@ -3,11 +3,14 @@
 // slowest, with the move number of the slowest), collector calls per second
 // and the games' total.
 //
-// WEXEL_BENCH_GAMES sets the number of games per level (default 4; 10 is the
-// full set). WEXEL_BENCH_REFERENCE=1 also times the plain reference search
-// on the same positions, which takes minutes at the deeper levels.
-// WEXEL_BENCH_SHOW_SLOWEST=1 prints each level's slowest position as an
-// input line of wexel-search, to look at it on its own.
+// Each level is timed on one thread and on the machine's cores (at most 8),
+// as the game runs it. WEXEL_BENCH_GAMES sets the number of games per level
+// (default 4; 10 is the full set). WEXEL_BENCH_REFERENCE=1 also times the
+// plain reference search on the same positions, which takes minutes at the
+// deeper levels, and how the fast search does on the positions slowest in
+// the plain one.
+// WEXEL_BENCH_SHOW_SLOWEST=N prints each level's N slowest positions as
+// input lines of wexel-search, to look at them on their own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,13 +20,15 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
 #include "engine/Search.h"
-#include "game/SquareWeights.h"
+#include "engine/SearchThreads.h"
 #include "game/Rules.h"
+#include "game/SquareWeights.h"
 #include "reference/ReferenceSearch.h"
 #include "seam/NullWindow.h"
 
@@ -140,105 +145,157 @@ std::string ToolLine(const GameState& g) {
     return line;
 }
 
-struct Summary {
-    const char* form;
-    int level;
-    std::size_t searches;
-    double median, slowest, total;
-    int slowestMove;
-    double callsPerSecond;
-};
-std::vector<Summary>& Summaries() {
-    static std::vector<Summary> all;
-    return all;
+// The forms of the search that the benchmark times.
+enum Form { OneThread, AllThreads, Plain, FormCount };
+constexpr const char* FormNames[FormCount] = {"fast 1", "fast N", "plain"};
+
+int MachineThreads() {
+    return SearchThreadCount(0);
 }
 
-template <bool Fast> void SearchAtLevel(benchmark::State& state) {
+// Times per position, by level and form; empty where not measured.
+std::vector<double>& TimesOf(int level, Form form) {
+    static std::vector<double> times[10][FormCount];
+    return times[level][form];
+}
+
+void SearchAtLevel(benchmark::State& state) {
     const int levelNumber = static_cast<int>(state.range(0));
+    const Form form = static_cast<Form>(state.range(1));
     const Positions& positions = GamesOf(levelNumber);
-    std::vector<double> times;
+    std::vector<double>& times = TimesOf(levelNumber, form);
+    std::vector<std::pair<double, std::size_t>> byTime;
     double total = 0;
     double slowest = 0;
     int slowestMove = 0;
-    std::string slowestLine;
     double calls = 0;
     for (auto _ : state) {
         times.clear();
+        byTime.clear();
         total = slowest = calls = 0;
-        for (const auto& p : positions) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const auto& p = positions[i];
             state.PauseTiming();
             auto g = std::make_unique<GameState>(*p);
+            g->Search.Threads = form == OneThread ? 1 : MachineThreads();
             QuietWindow w;
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
-            if constexpr (Fast) {
-                FindComputerMove(*g, w);
-            } else {
+            if (form == Plain) {
                 reference::ReferenceFindComputerMove(*g, w);
+            } else {
+                FindComputerMove(*g, w);
             }
             const double t =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             benchmark::DoNotOptimize(g->MoveSquare);
             times.push_back(t);
+            byTime.emplace_back(t, i);
             total += t;
             calls += static_cast<double>(g->Search.CollectorCalls);
             if (t > slowest) {
                 slowest = t;
                 slowestMove = p->MoveNumber;
-                slowestLine = ToolLine(*p);
             }
         }
     }
-    if (EnvInt("WEXEL_BENCH_SHOW_SLOWEST", 0) != 0)
-        std::printf("slowest: %s\n", slowestLine.c_str());
+    const std::size_t show =
+        std::min(byTime.size(), static_cast<std::size_t>(EnvInt("WEXEL_BENCH_SHOW_SLOWEST", 0)));
+    std::sort(byTime.rbegin(), byTime.rend());
+    for (std::size_t i = 0; i < show && form == OneThread; ++i) {
+        std::printf("slowest: %s\n", ToolLine(*positions[byTime[i].second]).c_str());
+    }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
-    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     state.counters["searches"] = static_cast<double>(times.size());
-    state.counters["median_ms"] = median * 1e3;
+    state.counters["median_ms"] = sorted.empty() ? 0 : sorted[sorted.size() / 2] * 1e3;
     state.counters["slowest_ms"] = slowest * 1e3;
     state.counters["slowest_at_move"] = slowestMove;
     state.counters["total_s"] = total;
     state.counters["calls_per_s"] = benchmark::Counter(total > 0 ? calls / total : 0);
-    Summaries().push_back({Fast ? "fast" : "reference", levelNumber, times.size(), median, slowest,
-                           total, slowestMove, total > 0 ? calls / total : 0});
 }
 
-void LevelArguments(benchmark::internal::Benchmark* b) {
-    for (const Level& level : Levels) b->Arg(level.Number);
-    b->Iterations(1)->Unit(benchmark::kMillisecond);
+void Register() {
+    std::vector<Form> forms = {OneThread, AllThreads};
+    if (EnvInt("WEXEL_BENCH_REFERENCE", 0) != 0) forms.push_back(Plain);
+    for (const Form form : forms) {
+        auto* b = benchmark::RegisterBenchmark(
+            (std::string("FindComputerMove/") + FormNames[form]).c_str(), SearchAtLevel);
+        for (const Level& level : Levels) b->Args({level.Number, form});
+        b->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
 }
 
-BENCHMARK(SearchAtLevel<true>)->Name("FindComputerMove/level")->Apply(LevelArguments);
+struct Figures {
+    double median = 0, slowest = 0, total = 0;
+};
 
-void RegisterReference() {
-    if (EnvInt("WEXEL_BENCH_REFERENCE", 0) == 0) return;
-    benchmark::RegisterBenchmark("ReferenceFindComputerMove/level", SearchAtLevel<false>)
-        ->Apply(LevelArguments);
-}
-
-const char* LevelName(int number) {
-    const Level* level = FindLevel(number);
-    return level != nullptr ? level->Caption : "?";
+Figures FiguresOf(const std::vector<double>& times) {
+    Figures f;
+    if (times.empty()) return f;
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    f.median = sorted[sorted.size() / 2] * 1e3;
+    f.slowest = sorted.back() * 1e3;
+    for (const double t : times) f.total += t;
+    return f;
 }
 
 } // namespace
 } // namespace wexel
 
 int main(int argc, char** argv) {
-    wexel::RegisterReference();
+    wexel::Register();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%d seeded games per level; the human plays random legal moves.\n",
-                wexel::GamesPerLevel());
-    std::printf("%-10s %-16s %8s %11s %11s %8s %10s %14s\n", "search", "level", "searches",
-                "median ms", "slowest ms", "at move", "total s", "calls/s");
-    for (const auto& s : wexel::Summaries()) {
-        std::printf("%-10s %-16s %8zu %11.2f %11.2f %8d %10.2f %14.0f\n", s.form,
-                    wexel::LevelName(s.level), s.searches, s.median * 1e3, s.slowest * 1e3,
-                    s.slowestMove, s.total, s.callsPerSecond);
+    using namespace wexel;
+    std::printf("\n%d seeded games per level; the human plays random legal moves. "
+                "Milliseconds per search; N = %d threads.\n",
+                GamesPerLevel(), MachineThreads());
+    std::printf("%-14s %8s | %8s %8s | %8s %8s | %7s %7s | %8s %9s | %7s\n", "level", "searches",
+                "1 median", "1 worst", "N median", "N worst", "speedup", "worst", "plain md",
+                "plain wst", "1/plain");
+    for (const Level& level : Levels) {
+        const auto& one = TimesOf(level.Number, OneThread);
+        const auto& all = TimesOf(level.Number, AllThreads);
+        const auto& plain = TimesOf(level.Number, Plain);
+        if (one.empty()) continue;
+        const Figures f1 = FiguresOf(one), fn = FiguresOf(all), fp = FiguresOf(plain);
+        std::string name = level.Caption;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        std::printf("%-14s %8zu | %8.2f %8.1f | %8.2f %8.1f | %7.2f %7.2f | %8.2f %9.1f | %7.3f\n",
+                    name.c_str(), one.size(), f1.median, f1.slowest, fn.median, fn.slowest,
+                    fn.total > 0 ? f1.total / fn.total : 0,
+                    fn.slowest > 0 ? f1.slowest / fn.slowest : 0, fp.median, fp.slowest,
+                    fp.total > 0 ? f1.total / fp.total : 0);
+    }
+    // The positions that take the plain form longest, over all levels: how
+    // the fast form does there.
+    std::vector<std::tuple<double, double, double>> slow; // plain, one thread, N threads
+    for (const Level& level : Levels) {
+        const auto& one = TimesOf(level.Number, OneThread);
+        const auto& all = TimesOf(level.Number, AllThreads);
+        const auto& plain = TimesOf(level.Number, Plain);
+        for (std::size_t i = 0; i < plain.size() && i < one.size() && i < all.size(); ++i) {
+            slow.emplace_back(plain[i], one[i], all[i]);
+        }
+    }
+    if (!slow.empty()) {
+        std::sort(slow.rbegin(), slow.rend());
+        const std::size_t n = std::min<std::size_t>(45, slow.size());
+        double plainTotal = 0, oneTotal = 0, allTotal = 0, worst = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto [p, o, a] = slow[i];
+            plainTotal += p;
+            oneTotal += o;
+            allTotal += a;
+            worst = std::max(worst, o / p);
+        }
+        std::printf("\nThe %zu positions slowest in the plain form: one thread takes %.4f of its "
+                    "time (worst single position %.4f), %d threads %.4f.\n",
+                    n, oneTotal / plainTotal, worst, MachineThreads(), allTotal / plainTotal);
     }
     return 0;
 }

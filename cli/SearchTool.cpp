@@ -25,6 +25,9 @@
 //      standard error), or an unknown option (with the usage text)
 //   3  standard input cannot be read
 //   4  the answers cannot be written to standard output
+//
+// --threads N (1..64) sets the threads the search may use; by default the
+// machine's cores, at most 8, as in the game.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -208,7 +211,7 @@ char GridName(const GameState& g) {
     return 'X';
 }
 
-std::string Answer(const Position& p) {
+std::string Answer(const Position& p, int threads) {
     auto g = std::make_unique<GameState>();
     ClearGameState(*g);
     for (int s = 0; s < BoardSize; ++s) g->Board[s] = IsPlayingSquare(s) ? Empty : Border;
@@ -226,6 +229,7 @@ std::string Answer(const Position& p) {
     SetGrid(*g, p.Weights);
     g->Search.HintCandidateColumn = p.HintColumn;
     g->Search.HintCandidateRow = p.HintRow;
+    g->Search.Threads = threads;
 
     // The computer's turn up to and including the search, as the game runs it.
     NullWindow window;
@@ -255,6 +259,8 @@ std::string Answer(const Position& p) {
 
 struct Settings {
     bool help = false;
+    // 0: the machine's cores, at most 8.
+    int threads = 0;
 };
 
 // One entry per option; the usage text is made from the table.
@@ -272,6 +278,12 @@ constexpr Option Options[] = {
      [](Settings& s, std::string_view) {
          s.help = true;
          return true;
+     }},
+    {"--threads", "N", "threads the search may use, 1 to 64 (default: the cores, at most 8)",
+     [](Settings& s, std::string_view value) {
+         const std::optional<int> n = ParseInteger(value, 1, 64);
+         if (n) s.threads = *n;
+         return n.has_value();
      }},
 };
 
@@ -375,7 +387,7 @@ int CannotReadInput(const LineReader& in, long long lines, Output& out) {
     return out.close() ? CannotRead : CannotWriteAnswers(out);
 }
 
-int Run() {
+int Run(int threads) {
     // One byte more for the carriage return of a "\r\n" line break.
     LineReader in(STDIN_FILENO, MaxLineLength + 1);
     Output out;
@@ -409,7 +421,7 @@ int Run() {
             std::fprintf(stderr, "wexel-search: line %lld: %s\n", number, error.c_str());
             return out.close() ? BadInput : CannotWriteAnswers(out);
         }
-        if (!out.write(Answer(*p) + '\n')) return CannotWriteAnswers(out);
+        if (!out.write(Answer(*p, threads) + '\n')) return CannotWriteAnswers(out);
     }
     return out.close() ? Answered : CannotWriteAnswers(out);
 }
@@ -430,5 +442,5 @@ int main(int argc, char** argv) {
         if (!out.write(Usage()) || !out.close()) return CannotWriteAnswers(out);
         return Answered;
     }
-    return Run();
+    return Run(settings.threads);
 }

@@ -28,7 +28,7 @@ endfunction()
 # list) and its error text in the caller's tool_rc, tool_lines, tool_err.
 function(run_tool name content)
   file(WRITE ${WORK}/${name}.in "${content}")
-  execute_process(COMMAND ${TOOL}
+  execute_process(COMMAND ${TOOL} ${TOOL_ARGS}
     INPUT_FILE ${WORK}/${name}.in
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   string(REGEX REPLACE "\n$" "" out "${out}")
@@ -77,9 +77,10 @@ else()
     fail("opening answer: ${opening}")
   endif()
   # No move: no hint from this search, the working pair as given, 5 per
-  # empty square, and the weights zeroed past move 0 of an all-zero schedule.
+  # empty square. The weights stay: on an empty board the schedule is read
+  # at move -3 (the discs less 3), not past move 0 of the all-zero schedule.
   without_time("${no_move}" no_move)
-  if(NOT no_move MATCHES "^0 0 0 0 3 4 320 Z [0-9]+ 0$")
+  if(NOT no_move MATCHES "^0 0 0 0 3 4 320 I [0-9]+ 0$")
     fail("no-move answer: ${no_move}")
   endif()
   # The last square, and no reply for the human.
@@ -264,6 +265,35 @@ execute_process(COMMAND ${TOOL} --help INPUT_FILE ${WORK}/good.in
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: wexel-search" OR NOT err STREQUAL "")
   fail("--help: exit ${rc}, output '${out}', error '${err}'")
 endif()
+
+# --- threads: the same answers on one thread and on four --------------------
+
+set(threaded_input "${start} 0 I 0 0 ${amateur}\n${last_square} 60 E 7 7 ${zeros}\n")
+foreach(threads 1 4)
+  set(TOOL_ARGS --threads ${threads})
+  run_tool(threads${threads} "${threaded_input}")
+  set(answers "")
+  foreach(line IN LISTS tool_lines)
+    # Without the counters and the time, which depend on the threads.
+    string(REGEX REPLACE " [0-9]+ [0-9]+ [0-9]+$" "" line "${line}")
+    list(APPEND answers "${line}")
+  endforeach()
+  set(answers${threads} "${answers}")
+  if(NOT tool_rc EQUAL 0)
+    fail("--threads ${threads}: exit ${tool_rc} ${tool_err}")
+  endif()
+endforeach()
+if(NOT answers1 STREQUAL answers4 OR answers1 STREQUAL "")
+  fail("one thread answered '${answers1}', four '${answers4}'")
+endif()
+foreach(bad_option "--threads;0" "--threads;65" "--threads;x" "--threads" "--thread;2")
+  set(TOOL_ARGS ${bad_option})
+  run_tool(bad_option "${threaded_input}")
+  if(NOT tool_rc EQUAL 2 OR NOT tool_err MATCHES "usage")
+    fail("option '${bad_option}': exit ${tool_rc}, error '${tool_err}'")
+  endif()
+endforeach()
+set(TOOL_ARGS "")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} check(s) of wexel-search failed")

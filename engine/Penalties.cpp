@@ -22,7 +22,7 @@ template <int Mover> void PenaltyAfterMove(GameState& g) {
                 }
             }
         }
-        if (g.MoveNumber <= g.LevelSchedule[8]) {
+        if (g.Search.ScheduleMoveNumber <= g.LevelSchedule[8]) {
             for (int c = 0; c < 4; ++c) {
                 if (g.Board[Corners[c]] == Empty) continue;
                 for (const int n : CornerEdgeNeighbours[c]) {

@@ -8,7 +8,9 @@
 namespace wexel {
 
 // Penalty := how much the position after a move of the computer (resp. the
-// human) standing on Board favours the other side.
+// human) standing on Board favours the other side. The late corner term reads
+// the search's schedule move number (Search.ScheduleMoveNumber), which the
+// search sets when it starts.
 void PenaltyAfterComputerMove(GameState& g);
 void PenaltyAfterHumanMove(GameState& g);
 

@@ -1,7 +1,9 @@
 // FindComputerMove: picks the compilation of the fast search that suits the
 // processor. Counting bits is the search's most frequent operation; where
 // the processor counts them in one instruction the search runs more than
-// twice as fast, and the portable compilation covers every other machine.
+// twice as fast; with 256-bit vectors a move's flips and a side's moves come
+// four directions at a time. The portable compilation covers every other
+// machine.
 #define WEXEL_SEARCH_VARIANT portable
 #include "engine/FastSearch.inc"
 
@@ -12,16 +14,49 @@ namespace popcnt {
 void Find(GameState& g, Window& w);
 }
 #endif
+#if defined(WEXEL_AVX2_SEARCH)
+namespace avx2 {
+void Find(GameState& g, Window& w);
+}
+#endif
+
+bool FindComputerMoveAs(SearchBuild build, GameState& g, Window& w) {
+    switch (build) {
+    case SearchBuild::Portable:
+        portable::Find(g, w);
+        return true;
+    case SearchBuild::Popcount:
+#if defined(WEXEL_POPCNT_SEARCH)
+        if (__builtin_cpu_supports("popcnt")) {
+            popcnt::Find(g, w);
+            return true;
+        }
+#endif
+        return false;
+    case SearchBuild::Vectors:
+#if defined(WEXEL_AVX2_SEARCH)
+        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) {
+            avx2::Find(g, w);
+            return true;
+        }
+#endif
+        return false;
+    }
+    return false;
+}
 
 void FindComputerMove(GameState& g, Window& w) {
-#if defined(WEXEL_POPCNT_SEARCH)
-    static const bool countsInHardware = __builtin_cpu_supports("popcnt");
-    if (countsInHardware) {
-        popcnt::Find(g, w);
-        return;
-    }
+    static const SearchBuild best = [] {
+#if defined(WEXEL_AVX2_SEARCH)
+        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))
+            return SearchBuild::Vectors;
 #endif
-    portable::Find(g, w);
+#if defined(WEXEL_POPCNT_SEARCH)
+        if (__builtin_cpu_supports("popcnt")) return SearchBuild::Popcount;
+#endif
+        return SearchBuild::Portable;
+    }();
+    FindComputerMoveAs(best, g, w);
 }
 
 } // namespace wexel

@@ -29,36 +29,50 @@ struct Candidate {
     std::uint64_t Replies;
 };
 
-// The move under examination at one ply.
+// The best found so far at one ply.
 struct PlyRecord {
-    std::int32_t Bit;
-    std::uint64_t Flipped;
-    std::int32_t OwnScore;
     std::int32_t Best;
 };
 
-struct SearchWork {
+// What one thread of the search works in: the candidate lists and the ply
+// records of the line it examines, and what it counts on the way.
+struct SearchScratch {
     // Ordered candidate lists of plies 1..6, positions 1..Count; deeper
     // plies order their moves here too.
     Candidate Candidates[MaxPly + 1][MaxCandidates + 1];
     std::int32_t CandidateCount[MaxPly + 1];
-    // Ply records 1..16 (ply 16 keeps only its best).
+    // Ply records 1..16.
     PlyRecord Plies[MaxPly + 1];
-    // The position of the line under examination, the squares of the
-    // empty-square list, and those whose weight lets an opponent's move
-    // count in the endgame penalty.
-    std::uint64_t ComputerBits;
-    std::uint64_t HumanBits;
-    std::uint64_t ListedBits;
-    std::uint64_t CountedBits;
-    // The empty-square list as bits, positions 1..EmptyCount.
-    std::int32_t ListedBit[MaxCandidates + 1];
-    // The weight of each bit's square.
-    std::int32_t BitWeight[64];
-
     // Upper bounds of the scores at a last ply, each with the bit of its
     // move (0 once the exact score is known).
     std::int32_t Bounds[MaxPly + 1][MaxCandidates];
+    // As in SearchWork.
+    std::uint64_t CollectorCalls;
+    std::uint64_t PenaltyCalls;
+    std::int32_t DeepestPly;
+    std::uint32_t LastPlies;
+};
+
+struct SearchWork {
+    // How many threads the search may use: 0 for the machine's cores, at
+    // most 8. Small searches run on the calling thread alone.
+    std::int32_t Threads;
+    // For tests: spread over the threads even where a search is too small
+    // to gain from it.
+    std::uint8_t ParallelEvenWhenSmall;
+    // The calling thread's working lists; threads of their own have theirs.
+    SearchScratch Scratch;
+
+    // The move number that the level's schedule is read at, fixed when the
+    // search starts: MoveNumber, but never more than the discs on the board
+    // less 3. In a game without setup MoveNumber is the discs less 4 at the
+    // computer's turn; each exit from setup through "white" or "black" adds
+    // one move number without a disc, and without this cap repeated exits
+    // would push a half-empty board into the deepest searches of the level.
+    // Every comparison with a LevelSchedule element reads this number; the
+    // other rules of the move number (search phase, endgame order, flip term,
+    // pass score, endgame weights) read MoveNumber itself.
+    std::int32_t ScheduleMoveNumber;
 
     // The human reply carried from ply 2 up to ply 1; kept between searches.
     std::int32_t HintCandidateColumn;
@@ -69,7 +83,7 @@ struct SearchWork {
     std::int32_t ChosenFlips;
     std::int32_t ChosenFlipped[30];
     // Informational counters for profiling: moves tested and penalties
-    // worked out.
+    // worked out, by all threads together.
     std::uint64_t CollectorCalls;
     std::uint64_t PenaltyCalls;
     // The deepest ply entered, and bit k set for every ply k that was

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Wexel and runs every test: the optimised build, the build with the
-# address and undefined-behaviour sanitizers, and a short fuzzing run.
+# address and undefined-behaviour sanitizers, the search's tests under the
+# thread sanitizer, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,13 @@ for preset in default asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The search's own threads under the thread sanitizer: the search tests
+# only, some 20 seconds.
+echo "== tsan build"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+ctest --preset tsan -j "$jobs"
 
 if [ -f fuzz/run-short.sh ]; then
   echo "== fuzz build"

@@ -6,13 +6,17 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/Levels.h"
+#include "engine/Penalties.h"
 #include "engine/Search.h"
-#include "game/SquareWeights.h"
 #include "game/Rules.h"
+#include "game/SquareWeights.h"
+#include "reference/ReferenceSearch.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
+#include "support/SearchDepth.h"
 
 namespace wexel {
 namespace {
@@ -56,13 +60,7 @@ std::unique_ptr<GameState> SearchAt(const GameState& board, const int* schedule,
     return g;
 }
 
-// The first ply examined as a last ply; plies above it never are.
-int LowestLastPly(const GameState& g) {
-    for (int k = 1; k <= 16; ++k) {
-        if (g.Search.LastPlies & (1u << k)) return k;
-    }
-    return 0;
-}
+using test::LowestLastPly;
 
 TEST(LevelDepth, EachLevelEndsTheSearchAtTheTablesPly) {
     for (const int seed : {3, 8}) {
@@ -92,6 +90,99 @@ TEST(LevelDepth, Fun1AfterAmateurStillLooksFivePliesAhead) {
         schedule[0] = FindLevel(8)->Schedule[0];
         const auto g = SearchAt(*board, schedule, n);
         EXPECT_EQ(LowestLastPly(*g), 5) << "move " << n;
+    }
+}
+
+// A board with `discs` discs on which the computer's only move, 11, takes
+// the human's only disc, 12: below ply 1 every ply passes, down to ply 16.
+// The search is cheap at any depth, and what it examines shows the depth
+// that its schedule gave it.
+std::unique_ptr<GameState> LoneHumanDisc(int discs) {
+    auto g = test::EmptyGame();
+    g->Board[12] = HumanCode;
+    g->Board[13] = ComputerCode;
+    int placed = 2;
+    for (int s = 88; s > 13 && placed < discs; --s) {
+        if (!IsPlayingSquare(s)) continue;
+        g->Board[s] = ComputerCode;
+        ++placed;
+    }
+    g->ComputerDiscs = test::CountCode(*g, ComputerCode);
+    g->HumanDiscs = test::CountCode(*g, HumanCode);
+    return g;
+}
+
+// Repeated exits from a board setup raise MoveNumber past the discs on the
+// board less 4. The schedule is read at no more than the discs less 3: one
+// exit changes nothing, further ones no longer deepen the search. Checked on
+// both sides of every threshold of every level, with MoveNumber one below,
+// at, one above and far above the discs less 3, in the fast and the plain
+// search alike.
+TEST(LevelDepth, ScheduleReadAtNoMoreThanTheDiscsLessThree) {
+    std::vector<std::vector<int>> schedules;
+    for (const Level& level : Levels) {
+        schedules.emplace_back(level.Schedule, level.Schedule + ScheduleSize);
+    }
+    schedules.push_back(schedules[2]); // Fun1 after Amateur
+    schedules.back()[0] = FindLevel(8)->Schedule[0];
+    int searched = 0;
+    for (const auto& schedule : schedules) {
+        for (const int threshold : schedule) {
+            for (const int discs : {threshold + 3, threshold + 4}) {
+                if (discs < 2 || discs > 63) continue;
+                const auto board = LoneHumanDisc(discs);
+                const int capped = discs - 3;
+                for (const int n : {capped - 1, capped, capped + 1, capped + 30}) {
+                    const int expected = test::LastPlyOf(schedule.data(), std::min(n, capped));
+                    const bool counting = std::min(n, capped) > schedule[8];
+                    SCOPED_TRACE(::testing::Message() << "discs " << discs << " MoveNumber " << n
+                                                      << " PositionalUntil " << schedule[8]);
+                    for (const bool fast : {true, false}) {
+                        auto g = std::make_unique<GameState>(*board);
+                        std::copy(schedule.begin(), schedule.end(), g->LevelSchedule);
+                        g->MoveNumber = n;
+                        g->SearchPhase = n < 40 ? 2 : 3;
+                        ResetSquareWeights(*g);
+                        ApplyEndgameWeights(*g);
+                        test::RecordingWindow w;
+                        if (fast) {
+                            FindComputerMove(*g, w);
+                        } else {
+                            reference::ReferenceFindComputerMove(*g, w);
+                        }
+                        ASSERT_EQ(g->MoveSquare, 11);
+                        EXPECT_EQ(g->Search.ScheduleMoveNumber, std::min(n, capped));
+                        EXPECT_EQ(LowestLastPly(*g), expected) << (fast ? "fast" : "plain");
+                        EXPECT_EQ(g->SquareWeights[18] == 0, counting) << (fast ? "fast" : "plain");
+                        ++searched;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(searched, 300);
+}
+
+// The corner term of the endgame penalty follows the schedule move number,
+// not MoveNumber.
+TEST(LevelDepth, LateCornerTermReadsTheScheduleMoveNumber) {
+    auto g = test::EmptyGame();
+    test::SetBoard(*g, "H C . . . . . ."
+                       "C . . . . . . ."
+                       ". . . . . . . ."
+                       ". . . . . . . ."
+                       ". . . . . . . ."
+                       ". . . . . . . ."
+                       ". . . . . . . ."
+                       ". . . . . . . H");
+    g->SearchPhase = 3;
+    g->LevelSchedule[8] = 46;
+    g->EmptyCount = 0;
+    g->MoveNumber = 60;
+    for (const auto& [scheduleNumber, corner] : {std::pair{46, -16}, {47, 0}}) {
+        g->Search.ScheduleMoveNumber = scheduleNumber;
+        PenaltyAfterComputerMove(*g);
+        EXPECT_EQ(g->Penalty, corner) << scheduleNumber;
     }
 }
 

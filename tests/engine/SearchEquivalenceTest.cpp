@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -13,11 +16,12 @@
 
 #include "engine/Levels.h"
 #include "engine/Search.h"
-#include "game/SquareWeights.h"
 #include "game/Rules.h"
+#include "game/SquareWeights.h"
 #include "reference/ReferenceSearch.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
+#include "support/SearchDepth.h"
 
 namespace wexel {
 namespace {
@@ -41,16 +45,39 @@ std::vector<int> SortedChosenFlips(const GameState& g) {
     return flips;
 }
 
-// Runs both searches on copies of `start` and compares what they leave.
-void ExpectSameSearch(const GameState& start) {
+// The plain search's result on a copy of `start`.
+struct PlainResult {
+    std::unique_ptr<GameState> state;
+    test::RecordingWindow window;
+};
+
+std::unique_ptr<PlainResult> PlainSearch(const GameState& start) {
+    auto plain = std::make_unique<PlainResult>();
+    plain->state = std::make_unique<GameState>(start);
+    reference::ReferenceFindComputerMove(*plain->state, plain->window);
+    return plain;
+}
+
+// Runs the fast search on a copy of `start` with `threads` threads (0: as
+// `start` says), spread over them even where it is small when `spread` is
+// set, and compares what it leaves with what the plain search left.
+// With `build` set, the search as that compilation makes it.
+void ExpectSameAs(const PlainResult& reference, const GameState& start, int threads = 0,
+                  bool spread = false, const SearchBuild* build = nullptr) {
     auto fast = std::make_unique<GameState>(start);
-    auto plain = std::make_unique<GameState>(start);
+    if (threads != 0) fast->Search.Threads = threads;
+    if (spread) fast->Search.ParallelEvenWhenSmall = 1;
     test::RecordingWindow fastWindow;
-    test::RecordingWindow plainWindow;
-    FindComputerMove(*fast, fastWindow);
-    reference::ReferenceFindComputerMove(*plain, plainWindow);
+    if (build != nullptr) {
+        ASSERT_TRUE(FindComputerMoveAs(*build, *fast, fastWindow));
+    } else {
+        FindComputerMove(*fast, fastWindow);
+    }
+    const GameState* plain = reference.state.get();
+    const test::RecordingWindow& plainWindow = reference.window;
 
     SCOPED_TRACE(Describe(start));
+    SCOPED_TRACE(::testing::Message() << "threads " << threads << (spread ? " spread" : ""));
     EXPECT_EQ(fast->MoveSquare, plain->MoveSquare);
     EXPECT_EQ(fast->Search.ChosenFlips, plain->Search.ChosenFlips);
     EXPECT_EQ(SortedChosenFlips(*fast), SortedChosenFlips(*plain));
@@ -61,6 +88,7 @@ void ExpectSameSearch(const GameState& start) {
     EXPECT_EQ(fast->Search.Progress, plain->Search.Progress);
     EXPECT_EQ(fastWindow.progress, plainWindow.progress);
     EXPECT_EQ(fast->ComputerPassFlag, plain->ComputerPassFlag);
+    EXPECT_EQ(fast->Search.ScheduleMoveNumber, plain->Search.ScheduleMoveNumber);
     EXPECT_EQ(fast->EmptyCount, plain->EmptyCount);
     EXPECT_EQ(0, std::memcmp(fast->EmptySquares, plain->EmptySquares, sizeof fast->EmptySquares));
     EXPECT_EQ(0,
@@ -71,6 +99,11 @@ void ExpectSameSearch(const GameState& start) {
     // The fast search looks at fewer lines, but at a last ply of the same
     // depth.
     EXPECT_EQ(std::countr_zero(fast->Search.LastPlies), std::countr_zero(plain->Search.LastPlies));
+}
+
+// Runs both searches on copies of `start` and compares what they leave.
+void ExpectSameSearch(const GameState& start) {
+    ExpectSameAs(*PlainSearch(start), start);
 }
 
 void SetWeights(GameState& g, Weights w) {
@@ -140,16 +173,13 @@ bool HasSearchableSchedule(const GameState& g) {
     return true;
 }
 
-// The last ply that `schedule` gives at move number n.
-int LastPlyOf(const int* schedule, int n) {
-    for (int i = 0; i < ScheduleSize; ++i) {
-        if (n <= schedule[i]) return 5 + i;
-    }
-    return 16;
-}
-
 int EmptyOf(const GameState& g) {
     return 64 - g.ComputerDiscs - g.HumanDiscs;
+}
+
+// The last ply of the search that `g` is about to run.
+int LastPlyOf(const GameState& g) {
+    return test::LastPlyOf(g.LevelSchedule, test::ScheduleNumberOf(g.MoveNumber, 64 - EmptyOf(g)));
 }
 
 // The levels' own schedules, Fun1 both as read at start-up and after Amateur.
@@ -180,10 +210,9 @@ TEST(SearchEquivalence, LevelsOnPositionsFromRandomGames) {
     for (int round = 0; round < 25; ++round) {
         auto g = test::RandomGame(rng, RandomIn(rng, 0, 64));
         for (const auto& schedule : schedules) {
-            const int last = LastPlyOf(schedule.data(), g->MoveNumber);
-            if (!Affordable(last, EmptyOf(*g))) continue;
             auto s = std::make_unique<GameState>(*g);
             std::copy(schedule.begin(), schedule.end(), s->LevelSchedule);
+            if (!Affordable(LastPlyOf(*s), EmptyOf(*s))) continue;
             s->SearchPhase = s->MoveNumber < 40 ? 2 : 3;
             SetWeights(*s, NaturalWeights(s->MoveNumber));
             ExpectSameSearch(*s);
@@ -204,12 +233,40 @@ TEST(SearchEquivalence, DeepMiddleGameSearches) {
             SetSchedule(*s, FindLevel(number)->Schedule);
             s->SearchPhase = s->MoveNumber < 40 ? 2 : 3;
             SetWeights(*s, NaturalWeights(s->MoveNumber));
-            if (!Affordable(LastPlyOf(s->LevelSchedule, s->MoveNumber), EmptyOf(*s) - 12)) {
+            if (!Affordable(LastPlyOf(*s), EmptyOf(*s) - 12)) {
                 continue;
             }
             ExpectSameSearch(*s);
         }
     }
+}
+
+// A position from a seeded game (at another move number when `otherNumber`
+// is set) or from a setup (at any move number), with any hint pair and a
+// random schedule whose search the plain form can afford, at most `midPly`
+// plies deep where more than 16 squares are empty; nullptr when the draw
+// gives none. Phase and weights are the caller's.
+std::unique_ptr<GameState> RandomCase(std::mt19937& rng, bool fromGame, bool otherNumber,
+                                      int midPly) {
+    std::unique_ptr<GameState> g;
+    if (fromGame) {
+        g = test::RandomGame(rng, RandomIn(rng, 0, 64));
+        if (otherNumber) g->MoveNumber = RandomIn(rng, -64, 127);
+    } else {
+        g = RandomSetup(rng, RandomIn(rng, 5, 90));
+        g->MoveNumber = RandomIn(rng, -64, 127);
+    }
+    const int empty = EmptyOf(*g);
+    const int lastPly = empty <= 10   ? RandomIn(rng, 5, 16)
+                        : empty <= 16 ? RandomIn(rng, 5, 9)
+                                      : RandomIn(rng, 5, midPly);
+    RandomSchedule(rng, *g, lastPly);
+    if (!HasSearchableSchedule(*g) || !Affordable(LastPlyOf(*g), empty)) return nullptr;
+    g->HintColumn = RandomIn(rng, -9, 9);
+    g->HintRow = RandomIn(rng, -9, 9);
+    g->Search.HintCandidateColumn = g->HintColumn;
+    g->Search.HintCandidateRow = g->HintRow;
+    return g;
 }
 
 // Odd schedules, odd move numbers, both penalty phases at any move number and
@@ -218,32 +275,80 @@ TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
     std::mt19937 rng(31337);
     int searched = 0;
     for (int round = 0; round < 160; ++round) {
-        std::unique_ptr<GameState> g;
-        if (round % 2 == 0) {
-            g = test::RandomGame(rng, RandomIn(rng, 0, 64));
-            if (round % 4 == 0) g->MoveNumber = RandomIn(rng, -64, 127);
-        } else {
-            g = RandomSetup(rng, RandomIn(rng, 5, 90));
-            g->MoveNumber = RandomIn(rng, -64, 127);
-        }
-        const int empty = EmptyOf(*g);
-        const int lastPly = empty <= 10   ? RandomIn(rng, 5, 16)
-                            : empty <= 16 ? RandomIn(rng, 5, 9)
-                                          : RandomIn(rng, 5, 6);
-        RandomSchedule(rng, *g, lastPly);
-        if (!HasSearchableSchedule(*g)) continue;
-        if (!Affordable(LastPlyOf(g->LevelSchedule, g->MoveNumber), empty)) continue;
+        const auto g = RandomCase(rng, round % 2 == 0, round % 4 == 0, 6);
+        if (!g) continue;
         g->SearchPhase =
             rng() % 3 == 0 ? 2 + static_cast<int>(rng() % 2) : (g->MoveNumber < 40 ? 2 : 3);
         SetWeights(*g, static_cast<Weights>(rng() % 3));
-        g->HintColumn = RandomIn(rng, -9, 9);
-        g->HintRow = RandomIn(rng, -9, 9);
-        g->Search.HintCandidateColumn = g->HintColumn;
-        g->Search.HintCandidateRow = g->HintRow;
         ExpectSameSearch(*g);
         ++searched;
     }
     EXPECT_GT(searched, 110);
+}
+
+// A position for the threaded runs, with the phase and weights of a game.
+std::unique_ptr<GameState> ThreadedCase(std::mt19937& rng) {
+    while (true) {
+        const bool fromGame = rng() % 3 != 0;
+        auto g = RandomCase(rng, fromGame, rng() % 4 == 0, 7);
+        if (!g) continue;
+        g->SearchPhase = g->MoveNumber < 40 ? 2 : 3;
+        SetWeights(*g, NaturalWeights(g->MoveNumber));
+        return g;
+    }
+}
+
+// Spread over any number of threads, even where a search is small, and run
+// again and again (which thread takes which job, and when, differs from run
+// to run), the search decides as the plain one does.
+TEST(SearchEquivalence, SameOnEveryNumberOfThreads) {
+    std::mt19937 rng(8088);
+    for (int round = 0; round < 60; ++round) {
+        const auto g = ThreadedCase(rng);
+        const auto plain = PlainSearch(*g);
+        for (const int threads : {1, 2, 3, 4, 8}) {
+            for (int repeat = 0; repeat < 2; ++repeat) ExpectSameAs(*plain, *g, threads, true);
+        }
+    }
+}
+
+// Each compilation this processor can run (plain C++, with the bit count in
+// one instruction, with 256-bit vectors) decides as the plain search does.
+TEST(SearchEquivalence, EveryCompilationDecidesAlike) {
+    std::vector<SearchBuild> builds;
+    for (const SearchBuild b :
+         {SearchBuild::Portable, SearchBuild::Popcount, SearchBuild::Vectors}) {
+        auto g = test::StartGame();
+        test::RecordingWindow w;
+        if (FindComputerMoveAs(b, *g, w)) builds.push_back(b);
+    }
+    ASSERT_FALSE(builds.empty());
+    std::mt19937 rng(4242);
+    for (int round = 0; round < 40; ++round) {
+        const auto g = ThreadedCase(rng);
+        const auto plain = PlainSearch(*g);
+        for (const SearchBuild& b : builds) {
+            SCOPED_TRACE(static_cast<int>(b));
+            ExpectSameAs(*plain, *g, 2, true, &b);
+        }
+    }
+}
+
+// The long run: WEXEL_SEARCH_SOAK_SECONDS=600 keeps drawing new positions
+// for that long.
+TEST(SearchEquivalence, SameOnEveryNumberOfThreadsForAsLongAsAsked) {
+    const char* seconds = std::getenv("WEXEL_SEARCH_SOAK_SECONDS");
+    if (seconds == nullptr || std::atoi(seconds) <= 0) GTEST_SKIP() << "no soak time given";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));
+    std::mt19937 rng(static_cast<unsigned>(std::random_device{}()));
+    int positions = 0;
+    while (std::chrono::steady_clock::now() < until && !HasFailure()) {
+        const auto g = ThreadedCase(rng);
+        const auto plain = PlainSearch(*g);
+        for (const int threads : {1, 2, 3, 4, 8}) ExpectSameAs(*plain, *g, threads, true);
+        ++positions;
+    }
+    std::printf("%d positions, each on 1, 2, 3, 4 and 8 threads\n", positions);
 }
 
 } // namespace

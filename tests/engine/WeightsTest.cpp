@@ -64,6 +64,7 @@ protected:
         test::SetBoard(*g, picture);
         g->SearchPhase = phase;
         g->MoveNumber = moveNumber;
+        g->Search.ScheduleMoveNumber = moveNumber;
         g->LevelSchedule[8] = positionalUntil;
         g->EmptyCount = 0;
         for (int s = 11; s <= 88; ++s) {

@@ -62,9 +62,11 @@ constexpr Place Buttons[] = {
 };
 
 // Sixteen empty squares, set up at move number 44: the computer, playing
-// 'C', looks sixteen plies ahead there at Grand Master, for a second or more.
-constexpr const char* Endgame[8] = {".....C.C", "CCCCCHC.", ".CCCCCC.", "H.CHCC.H",
-                                    "H.HCCHCC", "CHCHHHCC", ".CHCHHH.", "CH.HHH.H"};
+// 'C', looks sixteen plies ahead there at Grand Master. Of some hundreds of
+// such positions this one keeps the search busiest: about half a second on
+// eight threads, a second on one.
+constexpr const char* Endgame[8] = {"C.H....C", "C.HCHHC.", "CCCCHHH.", "CCHHCHCC",
+                                    "CCHCHHH.", "HHCCHHH.", "..CHCHH.", ".CCCCH.."};
 
 constexpr const char* Shortcuts[] = {"ctrl+n", "ctrl+s", "Delete", "Insert", "ctrl+m",
                                      "ctrl+d", "ctrl+h", "F1",     "F2",     "F3",

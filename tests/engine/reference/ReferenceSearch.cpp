@@ -58,6 +58,12 @@ int PositionalUntil(const GameState& g) {
     return g.LevelSchedule[8];
 }
 
+// The move number at which the schedule is read: every comparison with a
+// schedule element uses it.
+int ScheduleNumber(const GameState& g) {
+    return g.Search.ScheduleMoveNumber;
+}
+
 // Tests `square` for `side`; the result is in FlipCount, BlockedDirections
 // and FlipList.
 void Collect(GameState& g, int side, int square) {
@@ -102,7 +108,7 @@ bool Before20(const GameState& g) {
 
 // The own score of a move before any replacement by the penalty.
 int OwnScore(const GameState& g, int ply, int square, int gain) {
-    const int base = g.MoveNumber > PositionalUntil(g) ? gain : g.SquareWeights[square];
+    const int base = ScheduleNumber(g) > PositionalUntil(g) ? gain : g.SquareWeights[square];
     if (ply <= 4) return Before20(g) ? base - gain : base;
     if (ply <= 9) return base;
     return gain;
@@ -111,7 +117,7 @@ int OwnScore(const GameState& g, int ply, int square, int gain) {
 // Whether the own score at `ply` is replaced by the weight minus the penalty
 // of the position after the move.
 bool PenaltyReplaces(const GameState& g, int ply) {
-    const int n = g.MoveNumber;
+    const int n = ScheduleNumber(g);
     switch (ply) {
     case 4:
         return n <= g.LevelSchedule[0];
@@ -140,7 +146,7 @@ int PenaltyReplacement(GameState& g, int ply, int square, int flips) {
 }
 
 bool IsLastPly(const GameState& g, int ply) {
-    return ply == 16 || (ply >= 5 && g.MoveNumber <= g.LevelSchedule[ply - 5]);
+    return ply == 16 || (ply >= 5 && ScheduleNumber(g) <= g.LevelSchedule[ply - 5]);
 }
 
 // Builds the ordered candidate list of plies 1 to 6 for the position at
@@ -323,8 +329,15 @@ void ReferenceFindComputerMove(GameState& g, Window& w) {
     work.DeepestPly = 1;
     work.LastPlies = 0;
     BuildEmptySquares(g);
+    // Repeated exits from a board setup raise MoveNumber without a disc; the
+    // schedule is read at no more than the discs on the board less 3.
+    int discs = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) discs += g.Board[SquareOf(x, y)] > 0 ? 1 : 0;
+    }
+    work.ScheduleMoveNumber = g.MoveNumber < discs - 3 ? g.MoveNumber : discs - 3;
     int best = NothingScoredAtRoot;
-    if (g.MoveNumber > PositionalUntil(g)) {
+    if (ScheduleNumber(g) > PositionalUntil(g)) {
         // Disc counting from here on: the weights no longer matter.
         for (int x = 1; x <= 8; ++x) {
             for (int y = 1; y <= 8; ++y) g.SquareWeights[SquareOf(x, y)] = 0;
