@@ -231,7 +231,9 @@ TEST_F(StartUpLevelTest, ThroughALinkTheTargetChangesAndTheLinkStays) {
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
 }
 
-TEST_F(StartUpLevelTest, ALevelChosenInTheMenuSurvivesARestartOnlyAfterNewGame) {
+// Choosing a level writes nothing: a run that ends without New game or the
+// window's close (a kill) starts the next one at the stored level.
+TEST_F(StartUpLevelTest, ALevelChosenInTheMenuSurvivesARestartOnlyOnceWritten) {
     startAndExpectLevel(4);
     master(*game, *window);
     startAndExpectLevel(4);
