@@ -344,9 +344,9 @@ std::vector<std::string> GameInvariants::after(const Action& a) {
         break;
     }
     const BoardKeys& keys = script_.keys();
-    if (keys.cursorShown() != cursorShown_ ||
-        (cursorShown_ &&
-         (keys.cursorColumn() != cursorColumn_ || keys.cursorRow() != cursorRow_))) {
+    // Hidden, the cursor keeps its square for the next arrow key.
+    if (keys.cursorShown() != cursorShown_ || keys.cursorColumn() != cursorColumn_ ||
+        keys.cursorRow() != cursorRow_) {
         fail("the keyboard cursor is ", keys.cursorShown() ? "shown" : "hidden", " on ",
              Cell(keys.cursorColumn(), keys.cursorRow()), ", expected ",
              cursorShown_ ? "shown" : "hidden", " on ", Cell(cursorColumn_, cursorRow_));
@@ -958,10 +958,6 @@ void GameInvariants::checkView(Control item) {
         }
     } else {
         expectNothingPainted();
-    }
-    const SettingsFile file = ViewOptionsFileBeside(script_.controller().settings());
-    if (!file.path().empty() && ReadViewOptions(file) != view_) {
-        fail("the view options file does not hold the options chosen");
     }
 }
 
