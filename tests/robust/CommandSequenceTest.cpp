@@ -219,17 +219,7 @@ bool RunSequence(const SequenceRun& run, int index, Stats& stats) {
     }
     stats.lowest = std::min(stats.lowest, invariants.lowestMoveNumber());
     stats.highest = std::max(stats.highest, invariants.highestMoveNumber());
-    const GameInvariants::Seen& seen = invariants.seen();
-    GameInvariants::Seen& total = stats.seen;
-    total.markedComputerMoves += seen.markedComputerMoves;
-    total.statusLines += seen.statusLines;
-    total.moveLists += seen.moveLists;
-    total.listClicks += seen.listClicks;
-    total.pastesChanged += seen.pastesChanged;
-    total.pastesRefused += seen.pastesRefused;
-    total.opened += seen.opened;
-    total.keyboardMoves += seen.keyboardMoves;
-    total.keyboardEdits += seen.keyboardEdits;
+    stats.seen += invariants.seen();
     return true;
 }
 

@@ -263,6 +263,19 @@ GameInvariants::GameInvariants(CommandScript& script)
 
 GameInvariants::~GameInvariants() = default;
 
+GameInvariants::Seen& GameInvariants::Seen::operator+=(const Seen& other) {
+    markedComputerMoves += other.markedComputerMoves;
+    statusLines += other.statusLines;
+    moveLists += other.moveLists;
+    listClicks += other.listClicks;
+    pastesChanged += other.pastesChanged;
+    pastesRefused += other.pastesRefused;
+    opened += other.opened;
+    keyboardMoves += other.keyboardMoves;
+    keyboardEdits += other.keyboardEdits;
+    return *this;
+}
+
 GameInvariants::WindowShot GameInvariants::Shoot(const RecordingFileWindow& w) {
     WindowShot s;
     for (int i = 0; i < ControlCount; ++i) {

@@ -83,6 +83,9 @@ public:
         // Moves played, and setup edits made, from the keyboard.
         long keyboardMoves = 0;
         long keyboardEdits = 0;
+
+        // Adds what another sequence met.
+        Seen& operator+=(const Seen& other);
     };
     const Seen& seen() const { return seen_; }
 
