@@ -8,11 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "ui/StatusLine.h"
-
 #include "support/CommandScript.h"
 #include "support/GameInvariants.h"
 #include "support/ScratchFolder.h"
+#include "ui/StatusLine.h"
 
 namespace wexel::test {
 namespace {
