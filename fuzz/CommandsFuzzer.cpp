@@ -1,7 +1,9 @@
 // Each input is read as a sequence of user commands (the command
 // interpreter of the tests) on a fresh game without a settings file. After
 // every command the game is checked; a broken invariant aborts, so that the
-// fuzzer keeps the input.
+// fuzzer keeps the input. "Save game..." and "Open game..." use one file in
+// a scratch folder of the process, removed before each input, so that an
+// input does the same whatever ran before it.
 //
 // WEXEL_FUZZ_TRACE=1 prints every command and what the window made of it,
 // to replay a kept input by hand: wexel_fuzz_commands <file>.
@@ -9,11 +11,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "support/CommandScript.h"
 #include "support/GameInvariants.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -36,7 +41,12 @@ constexpr int MaxCommands = 400;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool trace = std::getenv("WEXEL_FUZZ_TRACE") != nullptr;
+    static const ScratchFolder folder;
+    const std::filesystem::path gameFile = folder.path() / "game.wexel";
+    std::error_code ec;
+    std::filesystem::remove(gameFile, ec);
     CommandScript script(SettingsFile({}), Schedules::Shallow);
+    script.keepGamesIn(gameFile);
     GameInvariants invariants(script);
     std::vector<std::string> log;
     if (auto failures = invariants.check(); !failures.empty()) Fault(invariants, log, failures);

@@ -114,9 +114,10 @@ void SetupClick(GameState& g, Window& w) {
         LeaveLineAbove(g, g.MoveNumber - 1);
         ClearLastMove(g, w);
     }
-    const int image = p == ComputerCode ? g.ComputerImage
-                      : p == HumanCode  ? g.HumanImage
-                                        : EmptyCell;
+    int image = p == ComputerCode ? g.ComputerImage : p == HumanCode ? g.HumanImage : EmptyCell;
+    // A click that leaves the last move's disc as it was leaves its marker
+    // too (an edit has taken LastMove away by now).
+    if (s == g.LastMove && w.marksLastMove()) image = MarkedDisc(image);
     w.paintCell(image, CellLeft(x), CellTop(y));
     showCounts(g, w);
 }

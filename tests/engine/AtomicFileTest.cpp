@@ -23,7 +23,7 @@
 #include "engine/SettingsFile.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
-#include "support/ScratchFolder.h"
+#include "support/SameBytes.h"
 
 namespace wexel::test {
 namespace {

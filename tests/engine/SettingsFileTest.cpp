@@ -16,7 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/ScratchFolder.h"
+#include "support/SameBytes.h"
 
 namespace wexel::test {
 namespace {

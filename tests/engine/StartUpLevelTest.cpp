@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "support/ScratchFolder.h"
 #include "engine/Levels.h"
 #include "engine/SettingsFile.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
+#include "support/SameBytes.h"
 
 namespace wexel::test {
 namespace {

@@ -30,6 +30,14 @@ enum Needs : unsigned {
     ComputerToMoveShown = 8,
     PastTheRecord = 16,
     EmptyBoard = 32,
+    MarkedComputerMove = 64,
+    ListClicked = 128,
+    PasteChanged = 256,
+    PasteRefused = 512,
+    Reopened = 1024,
+    KeyboardMove = 2048,
+    KeyboardEdit = 4096,
+    StatusShown = 8192,
 };
 
 struct SequenceRun {
@@ -51,7 +59,9 @@ const SequenceRun Everything{"Everything",
                              CommandMix::Everything(),
                              Schedules::Shallow,
                              1 << 30,
-                             GameOver | HumanPass | ComputerToMoveShown};
+                             GameOver | HumanPass | ComputerToMoveShown | MarkedComputerMove |
+                                 ListClicked | PasteChanged | PasteRefused | Reopened |
+                                 KeyboardMove | KeyboardEdit | StatusShown};
 
 // Games played through: few new games and setups, much passing and
 // stepping through the record, so that the endgame, full boards, passes of
@@ -68,10 +78,14 @@ const SequenceRun LongGames{
                 {Op::ShowMoves, 3},     {Op::InvertDiscs, 3},    {Op::HintMenu, 3},
                 {Op::HintButton, 3},    {Op::Pass, 30},          {Op::Fun1, 1},
                 {Op::Fun2, 1},          {Op::Amateur, 1},        {Op::Expert, 1},
-                {Op::Master, 1},        {Op::GrandMaster, 1},    {Op::About, 1}}),
+                {Op::Master, 1},        {Op::GrandMaster, 1},    {Op::About, 1},
+                {Op::LastMove, 2},      {Op::StatusLine, 2},     {Op::MoveList, 2},
+                {Op::ListClick, 5},     {Op::TypeSquare, 10},    {Op::CopyMoves, 2},
+                {Op::PasteGame, 2},     {Op::SaveGame, 1},       {Op::OpenGame, 1}}),
     Schedules::Shallow,
     1 << 30,
-    GameOver | HumanPass | ComputerToMoveShown};
+    GameOver | HumanPass | ComputerToMoveShown | MarkedComputerMove | ListClicked | KeyboardMove |
+        PasteChanged | Reopened};
 
 // Board setup above all: long edits with all three pieces, both exits and
 // the menu exit, also emptied centres, one-sided boards and full boards,
@@ -90,10 +104,16 @@ const SequenceRun Setups{
                 {Op::PutBlack, 10},     {Op::PutNothing, 10},    {Op::White, 8},
                 {Op::Black, 8},         {Op::Pass, 14},          {Op::Fun1, 1},
                 {Op::Fun2, 1},          {Op::Amateur, 1},        {Op::Expert, 1},
-                {Op::Master, 1},        {Op::GrandMaster, 1},    {Op::About, 1}}),
+                {Op::Master, 1},        {Op::GrandMaster, 1},    {Op::About, 1},
+                {Op::ArrowKey, 4},      {Op::PlayKey, 4},        {Op::TypeSquare, 8},
+                {Op::TypeChar, 3},      {Op::LastMove, 2},       {Op::StatusLine, 2},
+                {Op::MoveList, 2},      {Op::ListClick, 4},      {Op::CopyMoves, 3},
+                {Op::PasteGame, 3},     {Op::PasteGarbage, 1},   {Op::SaveGame, 2},
+                {Op::OpenGame, 2}}),
     Schedules::Shallow,
     1 << 30,
-    GameOver | HumanPass | ComputerPass | ComputerToMoveShown | PastTheRecord};
+    GameOver | HumanPass | ComputerPass | ComputerToMoveShown | PastTheRecord | MarkedComputerMove |
+        KeyboardEdit | PasteChanged | Reopened | StatusShown};
 
 // Long edits that mostly take discs away: emptied centres, boards with one
 // side or nobody left, move numbers below 0, then play from there.
@@ -130,6 +150,7 @@ struct Stats {
     long computerToMoveShown = 0;
     int lowest = 0;
     int highest = 0;
+    GameInvariants::Seen seen;
 };
 
 int Setting(const char* name, int otherwise) {
@@ -144,6 +165,7 @@ bool RunSequence(const SequenceRun& run, int index, Stats& stats) {
     ScratchFolder folder;
     CommandScript script(SettingsFile(folder.path() / SettingsFile::FileName), run.schedules,
                          run.maxSetupExits);
+    script.keepGamesIn(folder.path() / "game.wexel");
     GameInvariants invariants(script);
     RandomSource bytes(seed);
     std::deque<std::string> log;
@@ -197,6 +219,7 @@ bool RunSequence(const SequenceRun& run, int index, Stats& stats) {
     }
     stats.lowest = std::min(stats.lowest, invariants.lowestMoveNumber());
     stats.highest = std::max(stats.highest, invariants.highestMoveNumber());
+    stats.seen += invariants.seen();
     return true;
 }
 
@@ -220,6 +243,13 @@ TEST_P(CommandSequences, KeepTheGameInOrderAfterEveryCommand) {
                 run.name, sequences, stats.commands, stats.ignoredByWindow, seconds, stats.results,
                 stats.humanPasses, stats.computerPasses, stats.setupExits, stats.navigations,
                 stats.computerToMoveShown, stats.lowest, stats.highest);
+    const GameInvariants::Seen& seen = stats.seen;
+    std::printf("  %ld computer moves marked, %ld status lines and %ld move lists checked, "
+                "%ld move list clicks, %ld pastes that changed the game, %ld refused, "
+                "%ld saved games opened, %ld moves and %ld setup edits from the keyboard\n",
+                seen.markedComputerMoves, seen.statusLines, seen.moveLists, seen.listClicks,
+                seen.pastesChanged, seen.pastesRefused, seen.opened, seen.keyboardMoves,
+                seen.keyboardEdits);
     // The sequences must reach the situations they are meant to check.
     const struct {
         Needs need;
@@ -233,6 +263,15 @@ TEST_P(CommandSequences, KeepTheGameInOrderAfterEveryCommand) {
          "no position with the computer to move was shown"},
         {PastTheRecord, stats.highest > 61, "no move number past 61"},
         {EmptyBoard, stats.lowest <= -4, "no setup emptied the board"},
+        {MarkedComputerMove, seen.markedComputerMoves > 0,
+         "no computer's move was shown with its marker"},
+        {ListClicked, seen.listClicks > 0, "no click on the move list showed an entry"},
+        {PasteChanged, seen.pastesChanged > 0, "no paste changed the game"},
+        {PasteRefused, seen.pastesRefused > 0, "no paste of no game was refused"},
+        {Reopened, seen.opened > 0, "no saved game was opened"},
+        {KeyboardMove, seen.keyboardMoves > 0, "no move was played from the keyboard"},
+        {KeyboardEdit, seen.keyboardEdits > 0, "no setup edit was made from the keyboard"},
+        {StatusShown, seen.statusLines > 0, "no status line was checked"},
     };
     for (const auto& r : reached) {
         EXPECT_TRUE(r.reached || !(run.needs & r.need)) << r.missing;

@@ -15,6 +15,7 @@
 #include "support/CommandScript.h"
 #include "support/GameComparison.h"
 #include "ui/GameFiles.h"
+#include "ui/ViewOptions.h"
 
 namespace wexel::test {
 namespace {
@@ -30,7 +31,14 @@ struct RoundTripRun {
 // How many commands the opened copy plays along before the next save.
 constexpr int Along = 3;
 
-const RoundTripRun Everything{"Everything", 0x5eed0101, 40, 300, CommandMix::Everything()};
+// Every command but those whose effect depends on more of the window than
+// the game: the keyboard's cursor, the clipboard and the file the dialogs
+// give.
+const RoundTripRun Everything{
+    "Everything", 0x5eed0101, 40, 300,
+    CommandMix::Everything().without({Op::ArrowKey, Op::PlayKey, Op::TypeSquare, Op::TypeChar,
+                                      Op::CopyMoves, Op::PasteGame, Op::PasteGarbage, Op::SaveGame,
+                                      Op::OpenGame})};
 
 // Board setup above all, with the computer and navigation in between: the
 // states that only setups reach (move numbers below 0 and past 61, holes in
@@ -103,12 +111,23 @@ TEST_P(GameFileRoundTrip, TheOpenedGameIsTheSavedOneAndGoesOnAlike) {
             const std::string text =
                 WriteGameFile(CurrentGame(original.state(), original.window(), original.window()));
             copy = std::make_unique<CommandScript>(SettingsFile({}), Schedules::Shallow);
+            // The View menu's options belong to the window, not to the game.
+            for (const Control item : ViewItems) {
+                if (copy->window().isChecked(item) != original.window().isChecked(item)) {
+                    Action press;
+                    press.kind = Action::Press;
+                    press.control = item;
+                    copy->perform(press);
+                }
+            }
             GameState& g = copy->controller().state();
             if (!OpenGameText(g, copy->window(), copy->window(), text, "Open game",
                               "Cannot open")) {
                 return fail(step, "the saved game does not open: " + copy->window().messages[0] +
                                       "\n" + text);
             }
+            // The panels show the opened game, as they do after a command.
+            copy->controller().attachView(copy->panel());
             // The same picture after a redraw: a repaint is a command like any other.
             original.controller().Bupdate();
             if (const std::string d = Compare(*copy, original); !d.empty()) {

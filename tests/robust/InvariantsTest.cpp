@@ -10,6 +10,8 @@
 
 #include "support/CommandScript.h"
 #include "support/GameInvariants.h"
+#include "support/ScratchFolder.h"
+#include "ui/StatusLine.h"
 
 namespace wexel::test {
 namespace {
@@ -20,6 +22,15 @@ Command At(int column, int row) {
 Command Do(Op op) {
     return {op};
 }
+Command Typed(const char* text) {
+    return {Op::TypeSquare, 0, 0, text};
+}
+Command ListClick(int entry) {
+    return {Op::ListClick, entry};
+}
+Command Garbage(const char* text) {
+    return {Op::PasteGarbage, 0, 0, text};
+}
 // A click in the middle of the human's first legal square, found when the
 // scene comes to it.
 const Command FirstLegal{Op::AimedClick};
@@ -29,12 +40,17 @@ struct Plant {
     std::vector<Command> scene;
     std::function<void(GameState&, RecordingWindow&)> fault;
     const char* expected;
+    // A fault beside the game: in the status line, the move list, the
+    // keyboard cursor or the messages.
+    std::function<void(CommandScript&)> besides = {};
 };
 
 // Runs the scene, with the fault planted after its last command; returns
 // the checker's findings after that command.
 std::vector<std::string> Play(const Plant& p, bool planted) {
+    ScratchFolder folder;
     CommandScript script(SettingsFile({}), Schedules::Shallow);
+    script.keepGamesIn(folder.path() / "game.wexel");
     GameInvariants invariants(script);
     std::vector<std::string> found = invariants.check();
     const CommandMix aimed({});
@@ -49,7 +65,8 @@ std::vector<std::string> Play(const Plant& p, bool planted) {
         invariants.before(a);
         script.perform(a);
         if (planted && i + 1 == p.scene.size()) {
-            p.fault(script.controller().state(), script.window());
+            if (p.fault) p.fault(script.controller().state(), script.window());
+            if (p.besides) p.besides(script);
         }
         found = invariants.after(a);
     }
@@ -131,6 +148,94 @@ TEST(Invariants, NameEveryPlantedFault) {
         {"a stale marker", twoMoves,
          [](GameState&, RecordingWindow& w) { w.paintCell(MoveMarker, CellLeft(1), CellTop(1)); },
          "marker"},
+        {"the marker of the last move on another disc",
+         {Do(Op::LastMove), At(4, 3)},
+         [](GameState& g, RecordingWindow& w) {
+             w.paintCell(MarkedDisc(g.HumanImage), CellLeft(4), CellTop(3));
+         },
+         "a last-move marker on (4,3)"},
+        {"the marker of the last move lost",
+         {Do(Op::LastMove), At(4, 3)},
+         [](GameState& g, RecordingWindow& w) {
+             w.paintCell(g.ComputerImage, CellLeft(g.LastMove / 10), CellTop(g.LastMove % 10));
+         },
+         "shows no marker"},
+        {"the human's move still the last after the computer's reply", firstMove,
+         [](GameState& g, RecordingWindow&) { g.LastMove = 43; }, "after the computer's move"},
+        {"a setup edit that keeps the last move",
+         {At(4, 3), Do(Op::SetupBoard), Do(Op::PutNothing), At(4, 3)},
+         [](GameState& g, RecordingWindow&) { g.LastMove = g.GameRecord[2].LastMove; },
+         "after a setup edit"},
+        {"a take back that shows the last move of the entry after",
+         {At(4, 3), FirstLegal, Do(Op::TakeBackMenu)},
+         [](GameState& g, RecordingWindow&) { g.LastMove = g.GameRecord[4].LastMove; },
+         "was reached by"},
+        {"a View item that changes the game",
+         {Do(Op::StatusLine)},
+         [](GameState& g, RecordingWindow& w) {
+             g.ShowMovesOn = 0;
+             w.setChecked(Control::Showmoves1, false);
+         },
+         "changed: ShowMovesOn"},
+        {"a status line that misses the computer's turn",
+         {Do(Op::StatusLine), At(4, 3), FirstLegal, Do(Op::TakeBackMenu)},
+         nullptr,
+         "the status line reads",
+         [](CommandScript& s) { s.panel().status.Text = YourMoveText; }},
+        {"a status line silent while the computer thinks",
+         {Do(Op::StatusLine), At(4, 3)},
+         nullptr,
+         "did not say",
+         [](CommandScript& s) { s.panel().statuses.clear(); }},
+        {"a move list without the last move",
+         {Do(Op::MoveList), At(4, 3)},
+         nullptr,
+         "the move list's item 1",
+         [](CommandScript& s) { s.panel().moves.pop_back(); }},
+        {"a move list that names another move",
+         {Do(Op::MoveList), At(4, 3)},
+         nullptr,
+         "the move list's item 0",
+         [](CommandScript& s) { s.panel().moves[0].Text = "1. e6"; }},
+        {"a move list click back that leaves the hint on",
+         {Do(Op::MoveList), At(4, 3), FirstLegal, ListClick(2)},
+         [](GameState& g, RecordingWindow& w) {
+             g.HintBlocked = 0;
+             w.setEnabled(Control::Hint1, true);
+             w.setEnabled(Control::Hintb, true);
+         },
+         "the move list click did not block the hint"},
+        {"a copy of the moves that leaves one out",
+         {At(4, 3), Do(Op::CopyMoves)},
+         [](GameState&, RecordingWindow&) {},
+         "for a line of 2 moves",
+         [](CommandScript& s) { s.window().clipboard = "d3"; }},
+        {"a paste that loses the record",
+         {At(4, 3), FirstLegal, Do(Op::CopyMoves), Do(Op::NewGame), Do(Op::PasteGame)},
+         [](GameState& g, RecordingWindow&) { g.RecordInLine[2] = 0; },
+         "the pasted game has entry 2 missing"},
+        {"a paste of no game that changes the game",
+         {At(4, 3), Garbage("f5f5")},
+         [](GameState& g, RecordingWindow&) { g.SetupPiece = 2; },
+         "changed: setup fields"},
+        {"a paste of no game without a message",
+         {Garbage("z")},
+         nullptr,
+         "showed 0 messages",
+         [](CommandScript& s) { s.window().messages.pop_back(); }},
+        {"an opened game that differs from the saved one",
+         {At(4, 3), Do(Op::SaveGame), FirstLegal, Do(Op::OpenGame)},
+         [](GameState& g, RecordingWindow&) { g.SetupPiece = 2; },
+         "the opened game differs from the saved one: SetupPiece"},
+        {"an opened game that keeps the PASS of the game before",
+         {At(4, 3), Do(Op::SaveGame), FirstLegal, Do(Op::OpenGame)},
+         [](GameState&, RecordingWindow& w) { w.setVisible(Control::btnpass, true); },
+         "the opened game shows PASS"},
+        {"a typed square that leaves the cursor elsewhere",
+         {Typed("d3")},
+         nullptr,
+         "keyboard cursor",
+         [](CommandScript& s) { s.keys().press(BoardKeys::Key::Left); }},
     };
     for (const Plant& p : plants) {
         const std::vector<std::string> clean = Play(p, false);

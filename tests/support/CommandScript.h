@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 
 #include "engine/SettingsFile.h"
 #include "support/RecordingFileWindow.h"
+#include "support/RecordingViewPanel.h"
+#include "ui/BoardKeys.h"
 #include "ui/GameController.h"
 
 namespace wexel::test {
@@ -60,8 +63,34 @@ enum class Op : std::uint8_t {
     Master,
     GrandMaster,
     About,
+    // The View menu's three check items.
+    LastMove,
+    StatusLine,
+    MoveList,
+    // A click on an item of the move list, while it shows. Like the list
+    // itself, the window passes on only the entries that navigation can
+    // reach; a pass or an unreachable entry does nothing.
+    ListClick,
+    // "Copy moves", and "Paste game" of whatever the clipboard holds.
+    CopyMoves,
+    PasteGame,
+    // "Paste game" of a text that holds no game (or of no text at all),
+    // put on the clipboard first, as another program would.
+    PasteGarbage,
+    // "Save game..." and "Open game..." of the one file the script keeps
+    // games in; now and then the dialog is cancelled instead.
+    SaveGame,
+    OpenGame,
+    // Keys on the board: an arrow key; Return while the board has the focus
+    // (which an arrow key gives it); a square's name typed (a letter and a
+    // digit); a single letter or digit typed, which may finish a name begun
+    // before or begin one.
+    ArrowKey,
+    PlayKey,
+    TypeSquare,
+    TypeChar,
 };
-inline constexpr int OpCount = static_cast<int>(Op::About) + 1;
+inline constexpr int OpCount = static_cast<int>(Op::TypeChar) + 1;
 
 // The control or menu item behind an op, or nothing for clicks, repaints
 // and activations.
@@ -71,9 +100,14 @@ std::string_view NameOf(Control c);
 
 struct Command {
     Op op;
-    // Client pixel of a click.
+    // Client pixel of a click. ListClick: the entry clicked (-1 for a pass).
+    // ArrowKey: the key, 0..3 for left, right, up, down. PasteGarbage: 1
+    // when the clipboard holds no text at all. SaveGame, OpenGame: 1 when
+    // the dialog is cancelled.
     int x = 0;
     int y = 0;
+    // PasteGarbage: the text; TypeSquare, TypeChar: the characters.
+    std::string text = {};
 };
 std::string Describe(const Command& c);
 
@@ -89,11 +123,23 @@ struct Action {
         Mouse,
         Repaint,
         Activate,
+        // A click on the move list's item for record entry x.
+        ShowEntry,
+        // A key on the board, and characters typed.
+        Key,
+        Type,
     };
     Kind kind = Nothing;
     Control control = Control::Label2;
     int x = 0;
     int y = 0;
+    // A press of "Paste game" that first puts `clipboard` on the clipboard.
+    bool setsClipboard = false;
+    std::optional<std::string> clipboard;
+    // A press of "Save game..." or "Open game..." whose dialog is cancelled.
+    bool cancelled = false;
+    BoardKeys::Key key = BoardKeys::Key::Play;
+    std::string typed;
 };
 std::string Describe(const Action& a);
 
@@ -140,6 +186,8 @@ public:
     // The slots not given to any op go to aimed clicks.
     explicit CommandMix(std::initializer_list<Weight> weights);
     Op pick(std::uint8_t b) const { return table_[b]; }
+    // The same mix with the slots of `ops` given to aimed clicks.
+    CommandMix without(std::initializer_list<Op> ops) const;
 
     // Every op, with clicks on legal squares as the bulk so that games are
     // played through; the mix of the fuzz target.
@@ -178,28 +226,47 @@ public:
     const GameState& state() const { return controller_->state(); }
     const RecordingFileWindow& window() const { return window_; }
     RecordingFileWindow& window() { return window_; }
+    // The status line and the move list, as the game's view last showed
+    // them, and the options it arranged them for.
+    const RecordingViewPanel& panel() const { return panel_; }
+    RecordingViewPanel& panel() { return panel_; }
+    const BoardKeys& keys() const { return *keys_; }
+    BoardKeys& keys() { return *keys_; }
     Schedules schedules() const { return schedules_; }
+
+    // The file that "Save game..." and "Open game..." give in their dialogs;
+    // without one both dialogs are cancelled.
+    void keepGamesIn(std::filesystem::path file) { gameFile_ = std::move(file); }
+    const std::filesystem::path& gameFile() const { return gameFile_; }
 
     // The schedule as the last level command (or start-up) wrote it, before
     // a shallow schedule replaced its first threshold.
     const std::array<int, ScheduleSize>& levelSchedule() const { return levelSchedule_; }
     // How many times this command wrote one of the three result texts.
     int resultWrites() const { return window_.resultWrites; }
-    // Forgets the paint and progress logs and the result writes, so that
-    // they tell what the next command did.
+    // Forgets the paint and progress logs, the result writes and the status
+    // lines shown, so that they tell what the next command did.
     void forgetLogs();
 
 private:
     class Window : public RecordingFileWindow {
     public:
         void setText(Control label, std::string_view t) override;
+        // Like the real window, tells the game that its search is running.
+        void setProgress(int position) override;
         int resultWrites = 0;
+        GameController* controller = nullptr;
     };
 
     void keepLevelSchedule();
+    // An opened game brings its own level.
+    void adoptLevelSchedule();
 
     Window window_;
+    RecordingViewPanel panel_;
     std::unique_ptr<GameController> controller_;
+    std::unique_ptr<BoardKeys> keys_;
+    std::filesystem::path gameFile_;
     Schedules schedules_;
     int maxSetupExits_;
     int setupExits_ = 0;

@@ -53,6 +53,8 @@ std::string Differences(const GameState& a, const GameState& b) {
     note(Same(x->RecordInLine, y->RecordInLine), "RecordInLine");
     note(Same(x->HumanToMove, y->HumanToMove), "HumanToMove");
     note(x->HumanToMoveOutside == y->HumanToMoveOutside, "HumanToMoveOutside");
+    note(x->LastMove == y->LastMove, "LastMove");
+    note(Same(x->SidePassed, y->SidePassed), "SidePassed");
     note(x->HumanPassFlag == y->HumanPassFlag, "HumanPassFlag");
     note(x->ComputerPassFlag == y->ComputerPassFlag, "ComputerPassFlag");
     note(x->HintBlocked == y->HintBlocked, "HintBlocked");

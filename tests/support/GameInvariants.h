@@ -23,14 +23,25 @@
 // which keeps the button as it was), and that implies no legal move; move
 // markers stand only on legal squares (once a full redraw has wiped those
 // that setup edits left).
+//
+// What the View menu adds is held to the game as well: with "Last move" on,
+// the disc on LastMove, the move that led to the position shown, carries the
+// marker and no other cell does; LastMove follows the moves, is 0 after a
+// pass of the computer, a setup edit or exit and at the start, and comes
+// back with each recorded position. The status line says what the situation
+// is, the move list holds the line of play with its passes. A key that plays
+// a square does what a click there does; a pasted copy of the game gives the
+// game that was copied, an opened file the game that was saved.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/CommandScript.h"
+#include "ui/ViewOptions.h"
 
 namespace wexel::test {
 
@@ -55,6 +66,29 @@ public:
     int lowestMoveNumber() const { return lowest_; }
     int highestMoveNumber() const { return highest_; }
 
+    // How often the checks of the later commands met what they exist for.
+    struct Seen {
+        // The computer's move, shown with the marker of the last move.
+        long markedComputerMoves = 0;
+        long statusLines = 0;
+        long moveLists = 0;
+        // Clicks on the move list that showed another entry.
+        long listClicks = 0;
+        // Pastes of a copied game that changed the game on screen, and
+        // pastes of no game, refused.
+        long pastesChanged = 0;
+        long pastesRefused = 0;
+        // Saved games opened again.
+        long opened = 0;
+        // Moves played, and setup edits made, from the keyboard.
+        long keyboardMoves = 0;
+        long keyboardEdits = 0;
+
+        // Adds what another sequence met.
+        Seen& operator+=(const Seen& other);
+    };
+    const Seen& seen() const { return seen_; }
+
 private:
     struct WindowShot {
         std::array<bool, ControlCount> visible{};
@@ -63,8 +97,46 @@ private:
         std::array<std::string, ControlCount> text{};
         BoardPicture picture;
         int aboutShown = 0;
+        std::size_t messages = 0;
+        int dialogsShown = 0;
     };
-    static WindowShot Shoot(const RecordingWindow& w);
+    static WindowShot Shoot(const RecordingFileWindow& w);
+
+    // What the checks know of the game's course since the last New game (or
+    // start-up, or the opening of a game).
+    struct Course {
+        // "white"/"black" presses, and Switch colors or Invert discs that
+        // acted (each may put up to four discs on an emptied centre,
+        // without a move number).
+        int setupExits = 0;
+        int centreWrites = 0;
+        // No setup mode since the last New game.
+        bool plain = true;
+        // The game began with the centre inverted (black on d4 and e5).
+        bool invertedStart = false;
+        // The last command that set the turn left it settled (see above),
+        // and that command was a navigation.
+        bool settled = true;
+        bool navigated = false;
+    };
+
+    // A colour board (0 empty, 1 white, 2 black) indexed by square.
+    using Colours = std::array<int, 100>;
+    // What "Copy moves" put on the clipboard, and the game that pasting it
+    // must give.
+    struct Copied {
+        std::string text;
+        bool transcript = false;
+        // Transcript: the positions after 0..L moves, the colour that made
+        // each move and its square, the colour that passed in each position
+        // (0 for none). Position: the board alone, in boards[0].
+        std::vector<Colours> boards;
+        std::vector<int> movers;
+        std::vector<int> squares;
+        std::vector<int> passed;
+        // The colour the human plays in the pasted game.
+        int human = 0;
+    };
 
     template <typename... Parts> void fail(const Parts&... parts);
 
@@ -72,27 +144,47 @@ private:
     // bits of the source) and every control property outside `controls`
     // that the action changed.
     void expectSame(unsigned allowed, std::initializer_list<Control> controls = {});
-    void expectPictureSame(int exceptColumn = 0, int exceptRow = 0);
+    // Every cell but the one or two given shows what it showed before.
+    void expectPictureSame(int exceptSquare = 0, int alsoExcept = 0);
     void expectNothingPainted();
     // The picture is what a full redraw of the current position paints.
     void expectRedrawn(bool markers);
+    // The image a redraw paints for the disc on square s.
+    int discImage(int s) const;
 
     void checkHumanClick(const Action& a);
     void checkSetupClick(const Action& a);
-    void checkPress(Control c);
+    void checkPress(const Action& a);
     void checkNewGame();
     void checkNavigation(Control c);
+    void checkListClick(const Action& a);
+    // What holds after a navigation has shown entry n; `back` when it went
+    // back (which wipes the result and blocks the hint).
+    void checkShown(int n, bool back, std::string_view what);
     void checkShowMoves();
     void checkInvert();
     void checkHint(bool about);
     void checkSetupExit(int computerImage);
     void checkLevel(Control item);
+    void checkView(Control item);
+    void checkCopy();
+    void checkPaste();
+    void checkPastedCopy(const Copied& c);
+    void checkSave(const Action& a);
+    void checkOpen(const Action& a);
+    void checkKey(const Action& a);
+    void checkTyped(const Action& a);
+    // A key played (column, row): what a click in its middle does.
+    void checkBoardKey(int column, int row);
     // The computer's turn entered from position p with the given pass
-    // flags and move number.
-    void checkTurn(const std::int32_t* p, int humanPass, int computerPass, int moveNumber);
+    // flags and move number, after `lastMove` had led to p.
+    void checkTurn(const std::int32_t* p, int humanPass, int computerPass, int moveNumber,
+                   int lastMove);
     void expectResult();
 
     void checkAlways();
+    void checkLastMove();
+    void checkPanel();
     void checkSituation();
 
     CommandScript& script_;
@@ -102,18 +194,23 @@ private:
     std::array<int, ScheduleSize> scheduleBefore_{};
     std::vector<std::string> failures_;
     bool turnRan_ = false;
+    // The action opened a game, which may show its result.
+    bool opened_ = false;
 
-    // Since the last New game (or start-up): "white"/"black" presses, and
-    // Switch colors or Invert discs that acted (each may put up to four
-    // discs on an emptied centre, without a move number).
-    int setupExits_ = 0;
-    int centreWrites_ = 0;
-    // No setup mode since the last New game.
-    bool plain_ = true;
-    // The last command that set the turn left it settled (see above), and
-    // that command was a navigation.
-    bool settled_ = true;
-    bool navigated_ = false;
+    Course course_;
+    // The View menu's options, as its items were used.
+    ViewOptions view_;
+    // The keyboard cursor and a square's name half typed (its column).
+    bool cursorShown_ = false;
+    int cursorColumn_ = 4;
+    int cursorRow_ = 4;
+    int typedColumn_ = 0;
+    // The game at the last "Save game..." that wrote the file.
+    std::unique_ptr<GameState> saved_;
+    WindowShot savedWindow_;
+    Course savedCourse_;
+    std::optional<Copied> copied_;
+    Seen seen_;
 
     // Setup edits repaint only their own cell: the markers of the position
     // before stay on screen until the next full redraw, which a turn that

@@ -1,10 +1,9 @@
-// Helpers for the settings file tests: a fresh folder per test, environment
-// variables set for one test only, and whole-file reads and writes.
+// Helpers for the tests that write files: a fresh folder per test (or per
+// command sequence, or per fuzzer process), environment variables set for
+// one test only, and whole-file reads and writes. Free of the test framework,
+// so that the fuzz targets keep their files here too.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,24 +74,6 @@ inline std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Compares file contents without printing megabytes: on a difference, the
-// sizes and a few bytes around the first differing one.
-inline ::testing::AssertionResult SameBytes(const std::optional<std::string>& actual,
-                                            std::string_view expected) {
-    if (!actual) return ::testing::AssertionFailure() << "no readable file";
-    if (*actual == expected) return ::testing::AssertionSuccess();
-    std::size_t at = 0;
-    while (at < actual->size() && at < expected.size() && (*actual)[at] == expected[at]) ++at;
-    const std::size_t from = at < 20 ? 0 : at - 20;
-    const auto excerpt = [&](std::string_view s) {
-        return ::testing::PrintToString(std::string(s.substr(std::min(from, s.size()), 60)));
-    };
-    return ::testing::AssertionFailure()
-           << "the file has " << actual->size() << " bytes, expected " << expected.size()
-           << "; first difference at byte " << at << "\n  file:     " << excerpt(*actual)
-           << "\n  expected: " << excerpt(expected);
 }
 
 } // namespace wexel::test

@@ -3,7 +3,7 @@
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
 #include "support/GameFixture.h"
-#include "support/ScratchFolder.h"
+#include "support/SameBytes.h"
 
 namespace wexel {
 namespace {

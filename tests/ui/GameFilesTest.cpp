@@ -20,8 +20,8 @@
 #include "support/BoardFixture.h"
 #include "support/GameComparison.h"
 #include "support/RecordingFileWindow.h"
+#include "support/SameBytes.h"
 #include "support/SampleGames.h"
-#include "support/ScratchFolder.h"
 #include "ui/GameController.h"
 #include "ui/GameFiles.h"
 

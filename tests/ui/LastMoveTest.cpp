@@ -86,6 +86,25 @@ TEST_F(LastMove, NoMarkerAtTheStartAfterAPassOrInASetUpPosition) {
     EXPECT_EQ(markedSquares(), Squares{g().LastMove}) << "the computer's move after it";
 }
 
+TEST_F(LastMove, ASetupClickThatLeavesTheLastMoveAsItWasKeepsItsMarker) {
+    playFirstLegalMove();
+    const int reply = g().LastMove;
+    ASSERT_EQ(g().Board[reply], ComputerCode);
+    trigger(Control::Setupboard);
+    // The computer plays white: the white piece is its disc, already there.
+    trigger(Control::putwhite);
+    clickSquare(reply);
+    EXPECT_EQ(g().LastMove, reply);
+    EXPECT_EQ(markedSquares(), Squares{reply});
+    controller->Bupdate();
+    EXPECT_EQ(markedSquares(), Squares{reply}) << "as a redraw shows it";
+
+    trigger(Control::putblack);
+    clickSquare(reply);
+    EXPECT_EQ(g().LastMove, 0);
+    EXPECT_TRUE(markedSquares().empty()) << "an edit of the square itself";
+}
+
 TEST_F(LastMove, SwitchingItRepaintsOnlyTheLastMoveAndOffLeavesThePlainBoard) {
     trigger(Control::LastMove1); // off again
     playFirstLegalMove();

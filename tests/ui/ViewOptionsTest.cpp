@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/SameBytes.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/ViewOptions.h"
 
