@@ -29,12 +29,9 @@
 namespace {
 
 using wexel::test::BoardText;
+using wexel::test::Step;
 using wexel::test::XFail;
 using wexel::test::XSession;
-
-void Step(const char* what) {
-    std::fprintf(stderr, "e2e: %s\n", what);
-}
 
 QString SettingsText(const QString& path) {
     QFile file(path);
@@ -170,7 +167,7 @@ void PlayExchange(const XSession& s, PlainGame& game, std::mt19937& random) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: e2e_driver <wexel> [<screenshot.png>]\n");
+        std::fprintf(stderr, "usage: E2eDriver <wexel> [<screenshot.png>]\n");
         return 2;
     }
 

@@ -22,6 +22,7 @@
 namespace {
 
 using wexel::test::BoardText;
+using wexel::test::Step;
 using wexel::test::XFail;
 using wexel::test::XSession;
 
@@ -30,10 +31,6 @@ const BoardText StartBoard =
 
 // No Level section: start-up and New game both have a line to add.
 const QByteArray OldSettings = "; kept by hand\n[Other]\nKey=1\n";
-
-void Step(const char* what) {
-    std::fprintf(stderr, "file size limit: %s\n", what);
-}
 
 void CheckSettings(const XSession& s) {
     QFile file(s.settingsPath());
@@ -53,7 +50,7 @@ void CheckSettings(const XSession& s) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: file_size_limit_driver <wexel>\n");
+        std::fprintf(stderr, "usage: FileSizeLimitDriver <wexel>\n");
         return 2;
     }
 

@@ -24,13 +24,10 @@ namespace {
 
 using wexel::Control;
 using wexel::test::BoardText;
+using wexel::test::Step;
 using wexel::test::WithArguments;
 using wexel::test::XFail;
 using wexel::test::XSession;
-
-void Step(const char* what) {
-    std::fprintf(stderr, "e2e: %s\n", what);
-}
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);
@@ -53,7 +50,7 @@ void WaitForShown(const XSession& s, const char* what, const BoardText& expected
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: game_file_driver <wexel>\n");
+        std::fprintf(stderr, "usage: GameFileDriver <wexel>\n");
         return 2;
     }
     const QString wexel = QString::fromLocal8Bit(argv[1]);

@@ -16,14 +16,11 @@
 namespace {
 
 using wexel::test::BoardText;
+using wexel::test::Step;
 using wexel::test::XFail;
 using wexel::test::XSession;
 
 constexpr double Scale = 2;
-
-void Step(const char* what) {
-    std::fprintf(stderr, "hidpi: %s\n", what);
-}
 
 const BoardText StartBoard =
     "......../......../...*..../..*ox.../...xo*../....*.../......../........";
@@ -33,7 +30,7 @@ const BoardText StartBoard =
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: hidpi_driver <wexel>\n");
+        std::fprintf(stderr, "usage: HiDpiDriver <wexel>\n");
         return 2;
     }
 

@@ -19,12 +19,9 @@ namespace {
 
 using wexel::test::BoardText;
 using wexel::test::Discs;
+using wexel::test::Step;
 using wexel::test::XFail;
 using wexel::test::XSession;
-
-void Step(const char* what) {
-    std::fprintf(stderr, "e2e: %s\n", what);
-}
 
 bool Has(const BoardText& b, char c) {
     return b.find(c) != BoardText::npos;
@@ -64,7 +61,7 @@ QString FileText(const QString& path) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: e2e_view_driver <wexel>\n");
+        std::fprintf(stderr, "usage: ViewDriver <wexel>\n");
         return 2;
     }
 

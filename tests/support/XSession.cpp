@@ -25,6 +25,10 @@ void XFail(const QString& what) {
     std::exit(1);
 }
 
+void Step(const char* what) {
+    std::fprintf(stderr, "e2e: %s\n", what);
+}
+
 QString Xdotool(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral("xdotool"), args);

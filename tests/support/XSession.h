@@ -30,6 +30,10 @@ namespace wexel::test {
 // Runs xdotool with these arguments; its output, trimmed.
 QString Xdotool(const QStringList& args);
 
+// Says on standard error what a run is doing, so that a failure shows how
+// far it got.
+void Step(const char* what);
+
 // Polls `probe` every 100 ms until it gives a value; fails after `seconds`.
 template <typename T>
 T WaitFor(const char* what, int seconds, const std::function<std::optional<T>()>& probe);
