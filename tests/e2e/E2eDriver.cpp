@@ -7,7 +7,7 @@
 // exactly the human's legal squares. With a second argument it plays a few
 // more exchanges and saves a picture of the window there.
 //
-// Usage: e2e_driver <wexel> [<screenshot.png>]; run inside an X server
+// Usage: E2eDriver <wexel> [<screenshot.png>]; run inside an X server
 // (xvfb-run). Every wait is bounded.
 #include <QFile>
 #include <QGuiApplication>

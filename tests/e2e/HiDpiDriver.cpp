@@ -4,7 +4,7 @@
 // checks that a disc's edge carries detail of its own device pixels, plays
 // a move typed on the keyboard and one clicked, with real X input.
 //
-// Usage: hidpi_driver <wexel>; run inside an X server (xvfb-run).
+// Usage: HiDpiDriver <wexel>; run inside an X server (xvfb-run).
 #include <QGuiApplication>
 #include <QImage>
 
