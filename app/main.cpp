@@ -3,12 +3,14 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/TAboutBox.h"
 #include "app/WexelApplication.h"
 #include "engine/SettingsFile.h"
 #include "resources/Pictures.h"
+#include "seam/Identity.h"
 #include "ui/qt/TForm1.h"
 
 namespace {
@@ -17,6 +19,10 @@ namespace {
 // window exists; nothing when the game is to start.
 std::optional<int> RefuseCommandLine(const wexel::CommandLine& line) {
     if (line.action == wexel::CommandLine::Play) return std::nullopt;
+    if (line.action == wexel::CommandLine::Version) {
+        std::printf("wexel %s\n", wexel::identity::Version);
+        return 0;
+    }
     const bool help = line.action == wexel::CommandLine::Help;
     std::fputs(wexel::UsageText, help ? stdout : stderr);
     return help ? 0 : 2;
@@ -27,9 +33,14 @@ std::optional<int> RefuseCommandLine(const wexel::CommandLine& line) {
 int main(int argc, char** argv) {
     const wexel::CommandLine line = wexel::ReadCommandLine(argc, argv);
     if (const std::optional<int> status = RefuseCommandLine(line)) return *status;
-    // The arguments are the game's own: Qt is given none to read.
-    int qtArgc = 1;
-    wexel::WexelApplication Application(qtArgc, argv);
+    // The arguments are the game's own: Qt is given none to read but the
+    // instance name of the windows' X11 class, the desktop id, by which
+    // docks and task switchers find the desktop entry.
+    char name[] = "-name";
+    std::string appId = wexel::identity::AppId;
+    char* qtArgv[] = {argv[0], name, appId.data(), nullptr};
+    int qtArgc = 3;
+    wexel::WexelApplication Application(qtArgc, qtArgv);
     try {
         Application.setWindowIcon(wexel::pictures::appIcon());
         // The main window builds the whole initial game as it is created.

@@ -1,8 +1,9 @@
 # Runs the program with command lines it does not take: each must give the
 # usage on standard error and exit status 2 before any window exists (the
 # run has no display, so a window would end the program otherwise), and
-# --help gives the usage on standard output with status 0.
-# Called by ctest with -DWEXEL=<the program>.
+# --help gives the usage on standard output with status 0, --version the
+# name and version.
+# Called by ctest with -DWEXEL=<the program> -DVERSION=<the project version>.
 
 set(failures 0)
 function(expect status stream)
@@ -28,3 +29,10 @@ expect(2 stderr -x game.wexel)
 expect(2 stderr game.wexel -- other.wexel)
 expect(0 stdout --help)
 expect(0 stdout -h)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        QT_QPA_PLATFORM=xcb ${WEXEL} --version
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "wexel ${VERSION}\n" OR NOT err STREQUAL "")
+  message(SEND_ERROR "wexel --version: status ${rc}, stdout \"${out}\", stderr \"${err}\"")
+endif()

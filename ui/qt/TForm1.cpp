@@ -22,6 +22,7 @@
 
 #include "engine/Levels.h"
 #include "resources/Pictures.h"
+#include "seam/Identity.h"
 #include "ui/Speech.h"
 #include "ui/qt/BoardView.h"
 #include "ui/qt/Fonts.h"
@@ -218,7 +219,7 @@ private:
 
 TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Wexel 5.5"));
+    setWindowTitle(QStringLiteral("Wexel ") + QString::fromLatin1(identity::Version));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
