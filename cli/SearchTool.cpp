@@ -297,7 +297,7 @@ constexpr Option Options[] = {
 std::string Usage() {
     std::string text = "usage: wexel-search [options] < positions\n"
                        "Answers each position of standard input, one a line, with the computer's\n"
-                       "search (the formats are in the README).\n"
+                       "search (the formats are in the manual page wexel-search(1)).\n"
                        "options:\n";
     for (const Option& o : Options) {
         std::string name = std::string("  ") + o.name;
