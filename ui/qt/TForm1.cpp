@@ -28,6 +28,7 @@
 #include "ui/qt/Fonts.h"
 #include "ui/qt/GameFileDialogs.h"
 #include "ui/qt/PictureButton.h"
+#include "ui/qt/RecentGamesMenu.h"
 #include "ui/qt/StatusLineWidget.h"
 #include "ui/qt/Tooltips.h"
 #include "ui/qt/ViewPanels.h"
@@ -335,6 +336,7 @@ void TForm1::createMenu() {
     addItem(game, Control::Hint1, QStringLiteral("Hint"), Qt::CTRL | Qt::Key_H);
     game->addSeparator()->setObjectName(QStringLiteral("N4"));
     addItem(game, Control::Opengame1, QStringLiteral("Open game..."), Qt::CTRL | Qt::Key_O);
+    game->addMenu(new RecentGamesMenu(game, [this] { return controller_.get(); }));
     addItem(game, Control::Savegame1, QStringLiteral("Save game..."),
             Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     addItem(game, Control::Copymoves1, QStringLiteral("Copy moves"), Qt::CTRL | Qt::Key_C);
