@@ -174,7 +174,9 @@ std::vector<std::string> RecentGames::labels() const {
             return other.filename() == file.filename();
         };
         std::string label = file.filename().string();
-        if (std::count_if(files_.begin(), files_.end(), sameName) > 1)
+        if (label.empty())
+            label = file.string();
+        else if (std::count_if(files_.begin(), files_.end(), sameName) > 1)
             label += " (" + file.parent_path().string() + ")";
         labels.push_back(label);
     }

@@ -113,8 +113,11 @@ TEST(RecentGamesLabels, NameTheFolderOnlyWhereTwoFilesShareAName) {
     recent.add("/home/a/game.wexel");
     recent.add("/home/b/game.wexel");
     recent.add("/home/a/other.wexel");
-    EXPECT_EQ(recent.labels(), (std::vector<std::string>{"other.wexel", "game.wexel (/home/b)",
-                                                         "game.wexel (/home/a)"}));
+    // A path without a file name, as a hand-edited list may hold, is shown whole.
+    recent.add("/home/a/");
+    EXPECT_EQ(recent.labels(),
+              (std::vector<std::string>{"/home/a/", "other.wexel", "game.wexel (/home/b)",
+                                        "game.wexel (/home/a)"}));
 }
 
 // The commands on a recording window, with the settings in a folder of
