@@ -101,7 +101,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     QLabel* product = PlaceLabel(new QLabel(QStringLiteral("Wexel"), panel), "ProductName", 16);
     product->setFont(DesignFont(DesignFace::MsSansSerif, 13, Bold));
     product->adjustSize();
-    PlaceLabel(new QLabel(QStringLiteral("Version ") + QString::fromLatin1(identity::Version), panel), "Version", 48);
+    PlaceLabel(
+        new QLabel(QStringLiteral("Version ") + QString::fromLatin1(identity::Version), panel),
+        "Version", 48);
     PlaceLabel(new QLabel(QStringLiteral("Made by the Wexel team"), panel), "Copyright", 80);
 
     auto* comments =

@@ -15,17 +15,26 @@
 
 namespace {
 
-// The usage for a command line the program does not take, before any
-// window exists; nothing when the game is to start.
+// The usage for a command line the program does not take, or the version,
+// before any window exists; nothing when the game is to start.
 std::optional<int> RefuseCommandLine(const wexel::CommandLine& line) {
     if (line.action == wexel::CommandLine::Play) return std::nullopt;
+    if (line.action == wexel::CommandLine::Wrong) {
+        std::fputs(wexel::UsageText, stderr);
+        return 2;
+    }
     if (line.action == wexel::CommandLine::Version) {
         std::printf("wexel %s\n", wexel::identity::Version);
-        return 0;
+    } else {
+        std::fputs(wexel::UsageText, stdout);
     }
-    const bool help = line.action == wexel::CommandLine::Help;
-    std::fputs(wexel::UsageText, help ? stdout : stderr);
-    return help ? 0 : 2;
+    // What was asked for is the output: one that cannot be written (a full
+    // disk, a closed standard output) is a failure.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("wexel: cannot write to standard output\n", stderr);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace

@@ -446,8 +446,8 @@ int main(int argc, char** argv) {
     }
     if (settings.help || settings.version) {
         Output out;
-        const std::string text = settings.help ? Usage()
-                                               : std::string("wexel-search ") + identity::Version + "\n";
+        const std::string text =
+            settings.help ? Usage() : std::string("wexel-search ") + identity::Version + "\n";
         if (!out.write(text) || !out.close()) return CannotWriteAnswers(out);
         return Answered;
     }

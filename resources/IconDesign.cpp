@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QStringList>
 #include <QRadialGradient>
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <vector>
@@ -352,10 +352,10 @@ QByteArray GameFileIconSvg() {
     const QString polygon =
         QStringLiteral("  <polygon points=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\" "
                        "stroke-linejoin=\"miter\"/>\n");
-    svg += polygon.arg(SvgPoints(PageOutline()), PageColor.name(), GridColor.name(),
-                       Number(PageLine));
-    svg += polygon.arg(SvgPoints(PageFold()), FieldColor.name(), GridColor.name(),
-                       Number(PageLine));
+    svg +=
+        polygon.arg(SvgPoints(PageOutline()), PageColor.name(), GridColor.name(), Number(PageLine));
+    svg +=
+        polygon.arg(SvgPoints(PageFold()), FieldColor.name(), GridColor.name(), Number(PageLine));
     svg += SvgBoard(PageBoard);
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();

@@ -41,7 +41,8 @@ bool SaveText(const QByteArray& text, const QDir& dir, const QString& name) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: make_images <output folder> <icon name> <game file icon name>\n");
+        std::fprintf(stderr,
+                     "usage: make_images <output folder> <icon name> <game file icon name>\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));

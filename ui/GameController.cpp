@@ -17,8 +17,7 @@ namespace wexel {
 
 GameController::GameController(Window& window, SettingsFile settings)
     : window_(window), settings_(std::move(settings)), view_(window_, settings_),
-      recent_(RecentGames::Beside(settings_)),
-      state_(std::make_unique<GameState>()) {
+      recent_(RecentGames::Beside(settings_)), state_(std::make_unique<GameState>()) {
     GameState& g = *state_;
     Window& w = window_;
     ClearGameState(g);
@@ -166,8 +165,9 @@ void GameController::openRecent(std::size_t index) {
     std::error_code ec;
     if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found) {
         recent_.remove(file);
-        files->showMessage("Open recent", "Cannot open \"" + file.string() +
-                                              "\".\nIt no longer exists and is taken off the list.");
+        files->showMessage("Open recent",
+                           "Cannot open \"" + file.string() +
+                               "\".\nIt no longer exists and is taken off the list.");
         return;
     }
     if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);

@@ -121,7 +121,8 @@ std::vector<fs::path> ReadRecentGamesText(std::string_view text) {
     }
     std::vector<fs::path> files;
     for (std::size_t slot = 1; slot <= MaxRecentGames; ++slot) {
-        if (!slots[slot].empty() && std::find(files.begin(), files.end(), slots[slot]) == files.end())
+        if (!slots[slot].empty() &&
+            std::find(files.begin(), files.end(), slots[slot]) == files.end())
             files.push_back(slots[slot]);
     }
     return files;

@@ -28,9 +28,9 @@ std::vector<std::string> Strings(const std::vector<fs::path>& files) {
 }
 
 TEST(RecentGamesText, PathsOfAnyCharacterComeBackAsWritten) {
-    const std::vector<fs::path> files = {"/games/plain.wexel", "/games/back\\slash.wexel",
+    const std::vector<fs::path> files = {"/games/plain.wexel",      "/games/back\\slash.wexel",
                                          "/games/two\nlines.wexel", "/games/cr\r.wexel",
-                                         "/games/a=b [c].wexel", "/games/ trailing blank "};
+                                         "/games/a=b [c].wexel",    "/games/ trailing blank "};
     EXPECT_EQ(Strings(ReadRecentGamesText(RecentGamesText(files))), Strings(files));
 }
 
