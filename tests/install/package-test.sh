@@ -22,17 +22,21 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | grep -q 'libqt6widgets6' || fail "no Qt in Depends: $(field Depends)"
 [ "$(field Description | wc -l)" -gt 5 ] || fail "no long description"
 
-id=org.example.wexel
+# The id and the file type as the top CMakeLists.txt sets them.
+id=$(sed -n 's/^set(WEXEL_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
+type=$(sed -n 's/^set(WEXEL_GAME_MIME_TYPE \(.*\))$/\1/p' CMakeLists.txt)
+[ -n "$id" ] && [ -n "$type" ] || fail "no id or file type in CMakeLists.txt"
+type_icon=${type//\//-}
 for f in usr/games/wexel usr/games/wexel-search \
   usr/share/man/man6/wexel.6.gz usr/share/man/man1/wexel-search.1.gz \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
   usr/share/mime/packages/$id.xml usr/share/doc/wexel/changelog.gz \
   usr/share/icons/hicolor/scalable/apps/$id.svg \
-  usr/share/icons/hicolor/scalable/mimetypes/application-x-wexel-game.svg; do
+  usr/share/icons/hicolor/scalable/mimetypes/$type_icon.svg; do
   [ -f "$root/$f" ] || fail "not in the package: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
-  for f in apps/$id.png mimetypes/application-x-wexel-game.png; do
+  for f in apps/$id.png mimetypes/$type_icon.png; do
     [ -f "$root/usr/share/icons/hicolor/${size}x$size/$f" ] || fail "no ${size}x$size/$f"
   done
 done
@@ -45,5 +49,8 @@ for program in wexel wexel-search; do
 done
 zcat "$root/usr/share/doc/wexel/changelog.gz" | head -n 1 | grep -q "^wexel (${version#wexel-search }) " ||
   fail "the changelog does not start with this version"
+grep -q "type=\"$type\"" "$root/usr/share/mime/packages/$id.xml" || fail "the MIME file lacks $type"
+grep -q "^MimeType=$type;" "$root/usr/share/applications/$id.desktop" ||
+  fail "the desktop entry does not declare $type"
 appstreamcli validate-tree --no-net "$root/usr" >/dev/null || fail "appstreamcli validate-tree"
 echo "Package $deb: built, lintian clean but for the copyright file, every file in place."
