@@ -13,6 +13,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
             options = false;
         } else if (options && (arg == "-h" || arg == "--help")) {
             line.action = CommandLine::Help;
+        } else if (options && arg == "--version") {
+            if (line.action != CommandLine::Help) line.action = CommandLine::Version;
         } else if ((options && arg.size() > 1 && arg.front() == '-') || line.file) {
             return {CommandLine::Wrong, std::nullopt};
         } else {

@@ -13,6 +13,9 @@ struct CommandLine {
         Play,
         // -h or --help: the usage on standard output, status 0.
         Help,
+        // --version: the program's name and version on standard output,
+        // status 0.
+        Version,
         // Anything else: the usage on standard error, status 2, no window.
         Wrong,
     };
@@ -24,6 +27,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 inline constexpr const char* UsageText =
     "usage: wexel [FILE]\n"
+    "       wexel --help | --version\n"
     "Plays Othello against the computer. FILE, when given, is opened as the\n"
     "Game menu's \"Open game...\" opens it: a Wexel game file, a transcript of\n"
     "moves or a position. Use \"wexel -- FILE\" for a FILE whose name starts\n"

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/Links.h"
+#include "seam/Identity.h"
 #include "ui/qt/Fonts.h"
 
 namespace wexel {
@@ -83,7 +84,7 @@ QLabel* PlaceLabel(QLabel* label, const char* name, int top) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Wexel 5.5"));
+    setWindowTitle(QStringLiteral("Wexel ") + QString::fromLatin1(identity::Version));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     resize(184, 250);
@@ -100,7 +101,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     QLabel* product = PlaceLabel(new QLabel(QStringLiteral("Wexel"), panel), "ProductName", 16);
     product->setFont(DesignFont(DesignFace::MsSansSerif, 13, Bold));
     product->adjustSize();
-    PlaceLabel(new QLabel(QStringLiteral("Version 5.5"), panel), "Version", 48);
+    PlaceLabel(
+        new QLabel(QStringLiteral("Version ") + QString::fromLatin1(identity::Version), panel),
+        "Version", 48);
     PlaceLabel(new QLabel(QStringLiteral("Made by the Wexel team"), panel), "Copyright", 80);
 
     auto* comments =

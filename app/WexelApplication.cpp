@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "app/DisplayWatch.h"
+#include "seam/Identity.h"
 
 namespace wexel {
 
@@ -27,8 +28,11 @@ WexelApplication::WexelApplication(int& argc, char** argv)
     : QApplication(PrepareProcess(argc), argv) {
     EndDisplayWatch();
     setApplicationName(QStringLiteral("Wexel"));
-    setApplicationVersion(QStringLiteral("5.5"));
-    setDesktopFileName(QStringLiteral("wexel"));
+    setApplicationVersion(QString::fromLatin1(identity::Version));
+    // Docks and task switchers tie the windows to the desktop entry by this
+    // name (the Wayland app id) and by the X11 class's instance name, which
+    // main() sets to the same id.
+    setDesktopFileName(QString::fromLatin1(identity::AppId));
 }
 
 bool WexelApplication::notify(QObject* receiver, QEvent* event) {

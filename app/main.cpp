@@ -3,23 +3,38 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/TAboutBox.h"
 #include "app/WexelApplication.h"
 #include "engine/SettingsFile.h"
 #include "resources/Pictures.h"
+#include "seam/Identity.h"
 #include "ui/qt/TForm1.h"
 
 namespace {
 
-// The usage for a command line the program does not take, before any
-// window exists; nothing when the game is to start.
+// The usage for a command line the program does not take, or the version,
+// before any window exists; nothing when the game is to start.
 std::optional<int> RefuseCommandLine(const wexel::CommandLine& line) {
     if (line.action == wexel::CommandLine::Play) return std::nullopt;
-    const bool help = line.action == wexel::CommandLine::Help;
-    std::fputs(wexel::UsageText, help ? stdout : stderr);
-    return help ? 0 : 2;
+    if (line.action == wexel::CommandLine::Wrong) {
+        std::fputs(wexel::UsageText, stderr);
+        return 2;
+    }
+    if (line.action == wexel::CommandLine::Version) {
+        std::printf("wexel %s\n", wexel::identity::Version);
+    } else {
+        std::fputs(wexel::UsageText, stdout);
+    }
+    // What was asked for is the output: one that cannot be written (a full
+    // disk, a closed standard output) is a failure.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("wexel: cannot write to standard output\n", stderr);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -27,9 +42,14 @@ std::optional<int> RefuseCommandLine(const wexel::CommandLine& line) {
 int main(int argc, char** argv) {
     const wexel::CommandLine line = wexel::ReadCommandLine(argc, argv);
     if (const std::optional<int> status = RefuseCommandLine(line)) return *status;
-    // The arguments are the game's own: Qt is given none to read.
-    int qtArgc = 1;
-    wexel::WexelApplication Application(qtArgc, argv);
+    // The arguments are the game's own: Qt is given none to read but the
+    // instance name of the windows' X11 class, the desktop id, by which
+    // docks and task switchers find the desktop entry.
+    char name[] = "-name";
+    std::string appId = wexel::identity::AppId;
+    char* qtArgv[] = {argv[0], name, appId.data(), nullptr};
+    int qtArgc = 3;
+    wexel::WexelApplication Application(qtArgc, qtArgv);
     try {
         Application.setWindowIcon(wexel::pictures::appIcon());
         // The main window builds the whole initial game as it is created.

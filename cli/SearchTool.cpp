@@ -3,7 +3,7 @@
 // search decided. For checking the engine against other implementations and
 // for profiling it on chosen positions.
 //
-// Usage:       wexel-search [--help] < positions
+// Usage:       wexel-search [--help] [--version] [--threads N] < positions
 // Input line:  <board> <MoveNumber> <w> <hintcol> <hintrow> <s0> ... <s10>
 // Output line: <MoveSquare> <flips> <HintColumn> <HintRow> <hint candidate
 //              column> <hint candidate row> <final progress position>
@@ -20,7 +20,7 @@
 // is written out as soon as it is known.
 //
 // Exit status:
-//   0  every line answered (also after --help)
+//   0  every line answered (also after --help and --version)
 //   2  a bad line (the first one ends the run, with a message naming it on
 //      standard error), or an unknown option (with the usage text)
 //   3  standard input cannot be read
@@ -45,6 +45,7 @@
 #include "engine/ComputerTurn.h"
 #include "game/GameState.h"
 #include "game/SquareWeights.h"
+#include "seam/Identity.h"
 #include "seam/NullWindow.h"
 
 namespace wexel {
@@ -259,6 +260,7 @@ std::string Answer(const Position& p, int threads) {
 
 struct Settings {
     bool help = false;
+    bool version = false;
     // 0: the machine's cores, at most 8.
     int threads = 0;
 };
@@ -279,6 +281,11 @@ constexpr Option Options[] = {
          s.help = true;
          return true;
      }},
+    {"--version", nullptr, "print the version and exit",
+     [](Settings& s, std::string_view) {
+         s.version = true;
+         return true;
+     }},
     {"--threads", "N", "threads the search may use, 1 to 64 (default: the cores, at most 8)",
      [](Settings& s, std::string_view value) {
          const std::optional<int> n = ParseInteger(value, 1, 64);
@@ -290,7 +297,7 @@ constexpr Option Options[] = {
 std::string Usage() {
     std::string text = "usage: wexel-search [options] < positions\n"
                        "Answers each position of standard input, one a line, with the computer's\n"
-                       "search (the formats are in the README).\n"
+                       "search (the formats are in the manual page wexel-search(1)).\n"
                        "options:\n";
     for (const Option& o : Options) {
         std::string name = std::string("  ") + o.name;
@@ -437,9 +444,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wexel-search: %s\n%s", error.c_str(), Usage().c_str());
         return BadInput;
     }
-    if (settings.help) {
+    if (settings.help || settings.version) {
         Output out;
-        if (!out.write(Usage()) || !out.close()) return CannotWriteAnswers(out);
+        const std::string text =
+            settings.help ? Usage() : std::string("wexel-search ") + identity::Version + "\n";
+        if (!out.write(text) || !out.close()) return CannotWriteAnswers(out);
         return Answered;
     }
     return Run(settings.threads);

@@ -1,6 +1,7 @@
 # Runs wexel-search on good and bad input and checks what it answers.
 # Called by ctest with -DTOOL=<the tool> -DWORK=<a scratch folder>, and
-# -DSANITIZED=ON in a sanitizer build, where a memory limit cannot be set.
+# -DSANITIZED=ON in a sanitizer build, where a memory limit cannot be set, and
+# -DVERSION=<the project version> for --version.
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -253,7 +254,7 @@ endif()
 
 # --- the command line ---------------------------------------------------------
 
-foreach(arguments "--bogus" "-x" "extra" "--help=1" "--help;extra")
+foreach(arguments "--bogus" "-x" "extra" "--help=1" "--help;extra" "--version=1" "--version;extra")
   execute_process(COMMAND ${TOOL} ${arguments} INPUT_FILE ${WORK}/good.in
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^wexel-search: .*\nusage: wexel-search")
@@ -264,6 +265,11 @@ execute_process(COMMAND ${TOOL} --help INPUT_FILE ${WORK}/good.in
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: wexel-search" OR NOT err STREQUAL "")
   fail("--help: exit ${rc}, output '${out}', error '${err}'")
+endif()
+execute_process(COMMAND ${TOOL} --version INPUT_FILE ${WORK}/good.in
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "wexel-search ${VERSION}\n" OR NOT err STREQUAL "")
+  fail("--version: exit ${rc}, output '${out}', error '${err}'")
 endif()
 
 # --- threads: the same answers on one thread and on four --------------------

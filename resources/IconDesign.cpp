@@ -4,8 +4,10 @@
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <vector>
@@ -180,8 +182,7 @@ QRadialGradient DiscGradient(const Stop (&stops)[4]) {
     return gradient;
 }
 
-void PaintDesign(QPainter& painter, const Layout& l) {
-    painter.setRenderHint(QPainter::Antialiasing);
+void PaintBoard(QPainter& painter, const Layout& l) {
     const double side = 2 * l.square;
     painter.fillRect(QRectF(l.left, l.top, side, side), FieldColor);
     painter.setPen(QPen(GridColor, l.line, Qt::SolidLine, Qt::SquareCap));
@@ -196,6 +197,11 @@ void PaintDesign(QPainter& painter, const Layout& l) {
         painter.setBrush(DiscGradient(col == row ? LightStops : DarkStops));
         painter.drawEllipse(DiscCentre(l, col, row), l.radius, l.radius);
     }
+}
+
+void PaintDesign(QPainter& painter, const Layout& l) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintBoard(painter, l);
     if (!l.lettering) return;
     painter.save();
     painter.setTransform(QTransform(1, 0, -Shear, 1, 8 * Shear, 0), true);
@@ -217,28 +223,16 @@ QString SvgStops(const Stop (&stops)[4]) {
     return text;
 }
 
-} // namespace
-
-QImage DrawIcon(int size) {
-    if (size == ClassicIconSize) return ClassicIcon();
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.scale(size / 32.0, size / 32.0);
-    PaintDesign(painter, size < ClassicIconSize ? BoardOnly : Full);
-    painter.end();
-    return icon.convertToFormat(QImage::Format_ARGB32);
-}
-
-QByteArray IconSvg() {
-    const Layout& l = Full;
-    const double side = 2 * l.square;
+// The start of an SVG document of the design's 32 units with the discs'
+// gradients.
+QString SvgHead(const QString& title) {
     QString svg =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
                        "viewBox=\"0 0 32 32\">\n"
-                       "  <title>Wexel</title>\n"
-                       "  <defs>\n");
+                       "  <title>%1</title>\n"
+                       "  <defs>\n")
+            .arg(title);
     const QString gradient = QStringLiteral(
         "    <radialGradient id=\"%1\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\" fx=\"%2\" fy=\"%2\">\n");
     svg += gradient.arg(QStringLiteral("light"), Number(Focal)) + SvgStops(LightStops) +
@@ -246,9 +240,15 @@ QByteArray IconSvg() {
     svg += gradient.arg(QStringLiteral("dark"), Number(Focal)) + SvgStops(DarkStops) +
            QStringLiteral("    </radialGradient>\n");
     svg += QStringLiteral("  </defs>\n");
+    return svg;
+}
 
-    svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"%4\"/>\n")
-               .arg(Number(l.left), Number(l.top), Number(side), FieldColor.name());
+// The board field, its grid and the four discs, as PaintBoard draws them.
+QString SvgBoard(const Layout& l) {
+    const double side = 2 * l.square;
+    QString svg =
+        QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"%4\"/>\n")
+            .arg(Number(l.left), Number(l.top), Number(side), FieldColor.name());
     svg += QStringLiteral("  <g stroke=\"%1\" stroke-width=\"%2\" stroke-linecap=\"square\">\n")
                .arg(GridColor.name(), Number(l.line));
     for (int i = 0; i <= 2; ++i) {
@@ -266,6 +266,53 @@ QByteArray IconSvg() {
                    .arg(Number(c.x()), Number(c.y()), Number(l.radius),
                         col == row ? QStringLiteral("light") : QStringLiteral("dark"));
     }
+    return svg;
+}
+
+// ------------------------------------------------ the game file's icon
+
+// A sheet with a folded top right corner and the board of the start
+// position on it, in the units of the 32 x 32 icon.
+constexpr double PageLeft = 5.5, PageTop = 1.5, PageRight = 26.5, PageBottom = 30.5, Fold = 6;
+constexpr Layout PageBoard{false, 7.5, 11.5, 8.5, 0.8, 3.4};
+constexpr double PageLine = 1.0;
+const QColor PageColor(255, 255, 255);
+
+QPolygonF PageOutline() {
+    return QPolygonF({{PageLeft, PageTop},
+                      {PageRight - Fold, PageTop},
+                      {PageRight, PageTop + Fold},
+                      {PageRight, PageBottom},
+                      {PageLeft, PageBottom}});
+}
+
+QPolygonF PageFold() {
+    return QPolygonF({{PageRight - Fold, PageTop},
+                      {PageRight - Fold, PageTop + Fold},
+                      {PageRight, PageTop + Fold}});
+}
+
+QString SvgPoints(const QPolygonF& polygon) {
+    QStringList points;
+    for (const QPointF& p : polygon) points << Number(p.x()) + ',' + Number(p.y());
+    return points.join(' ');
+}
+
+} // namespace
+
+QImage DrawIcon(int size) {
+    if (size == ClassicIconSize) return ClassicIcon();
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.scale(size / 32.0, size / 32.0);
+    PaintDesign(painter, size < ClassicIconSize ? BoardOnly : Full);
+    painter.end();
+    return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray IconSvg() {
+    QString svg = SvgHead(QStringLiteral("Wexel")) + SvgBoard(Full);
 
     QString d;
     for (const Segment& s : Lettering()) {
@@ -280,6 +327,36 @@ QByteArray IconSvg() {
                           "stroke=\"%4\" stroke-width=\"%5\" stroke-linecap=\"round\" "
                           "stroke-linejoin=\"round\"/>\n")
                .arg(Number(-Shear), Number(8 * Shear), d, InkColor.name(), Number(PenWidth));
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
+}
+
+QImage DrawGameFileIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    painter.setPen(QPen(GridColor, PageLine, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(PageColor);
+    painter.drawPolygon(PageOutline());
+    painter.setBrush(FieldColor);
+    painter.drawPolygon(PageFold());
+    PaintBoard(painter, PageBoard);
+    painter.end();
+    return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray GameFileIconSvg() {
+    QString svg = SvgHead(QStringLiteral("Wexel game"));
+    const QString polygon =
+        QStringLiteral("  <polygon points=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\" "
+                       "stroke-linejoin=\"miter\"/>\n");
+    svg +=
+        polygon.arg(SvgPoints(PageOutline()), PageColor.name(), GridColor.name(), Number(PageLine));
+    svg +=
+        polygon.arg(SvgPoints(PageFold()), FieldColor.name(), GridColor.name(), Number(PageLine));
+    svg += SvgBoard(PageBoard);
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();
 }

@@ -2,7 +2,8 @@
 // the board cells (cell0.png, cell1.png, ...), the three 40 x 40 pictures of
 // the setup buttons and the application icon in every size (wexel-32.png,
 // ...), all at ratio 1, which the program carries; and, in hicolor/ below it, the icon in every
-// size and as SVG under the name given as the second argument, for the desktop.
+// size and as SVG under the name given as the second argument, for the desktop,
+// and the icon of a saved game under the name given as the third.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,8 +40,9 @@ bool SaveText(const QByteArray& text, const QDir& dir, const QString& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_images <output folder> <icon name>\n");
+    if (argc != 4) {
+        std::fprintf(stderr,
+                     "usage: make_images <output folder> <icon name> <game file icon name>\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -58,5 +60,12 @@ int main(int argc, char** argv) {
         ok &= Save(icon, dir, QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(iconName));
     }
     ok &= SaveText(IconSvg(), dir, QStringLiteral("hicolor/scalable/apps/%1.svg").arg(iconName));
+    const QString fileIcon = QString::fromLocal8Bit(argv[3]);
+    for (int size : IconSizes) {
+        ok &= Save(DrawGameFileIcon(size), dir,
+                   QStringLiteral("hicolor/%1x%1/mimetypes/%2.png").arg(size).arg(fileIcon));
+    }
+    ok &= SaveText(GameFileIconSvg(), dir,
+                   QStringLiteral("hicolor/scalable/mimetypes/%1.svg").arg(fileIcon));
     return ok ? 0 : 1;
 }

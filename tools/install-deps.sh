@@ -14,8 +14,12 @@ packages=(
   clang libclang-rt-dev
   # the end-to-end runs in a real X server
   xvfb xauth xdotool
-  # checking the installed desktop entry, metainfo and scalable icon
-  desktop-file-utils appstream libxml2-utils
+  # checking the installed desktop entry, metainfo, icons, file type and
+  # manual pages (xdg-mime asks File::MimeInfo outside a desktop session)
+  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
+  man-db gzip
+  # the Debian package: its dependencies, its check, its unpacking
+  dpkg-dev lintian binutils
   # the accessibility tests: a D-Bus session with the AT-SPI bus
   dbus dbus-bin at-spi2-core
 )

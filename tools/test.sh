@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Wexel and runs every test: the optimised build, the build with the
-# address and undefined-behaviour sanitizers, the search's tests under the
-# thread sanitizer, and a short fuzzing run.
+# address and undefined-behaviour sanitizers, the Debian package, the
+# search's tests under the thread sanitizer, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,11 @@ for preset in default asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The Debian package: a Release build of its own, lintian, and the files
+# it holds.
+echo "== package"
+bash tests/install/package-test.sh
 
 # The search's own threads under the thread sanitizer: the search tests
 # only, some 20 seconds.

@@ -1,6 +1,8 @@
 #include "ui/GameController.h"
 
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/Levels.h"
 #include "game/BoardDisplay.h"
@@ -15,7 +17,7 @@ namespace wexel {
 
 GameController::GameController(Window& window, SettingsFile settings)
     : window_(window), settings_(std::move(settings)), view_(window_, settings_),
-      state_(std::make_unique<GameState>()) {
+      recent_(RecentGames::Beside(settings_)), state_(std::make_unique<GameState>()) {
     GameState& g = *state_;
     Window& w = window_;
     ClearGameState(g);
@@ -73,10 +75,16 @@ void GameController::trigger(Control control) {
         hinton(g, w);
         break;
     case Control::Opengame1:
-        if (files) opengame(g, w, *files);
+        if (files) {
+            if (const std::optional<std::filesystem::path> file = opengame(g, w, *files))
+                recent_.add(*file);
+        }
         break;
     case Control::Savegame1:
-        if (files) savegame(g, w, *files);
+        if (files) {
+            if (const std::optional<std::filesystem::path> file = savegame(g, w, *files))
+                recent_.add(*file);
+        }
         break;
     case Control::Copymoves1:
         if (files) copymoves(g, *files);
@@ -144,8 +152,25 @@ void GameController::trigger(Control control) {
 
 void GameController::open(const std::filesystem::path& file) {
     if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
-        OpenGameFile(*state_, window_, *files, file);
+        if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);
     }
+    view_.refresh(*state_);
+}
+
+void GameController::openRecent(std::size_t index) {
+    auto* files = dynamic_cast<GameFileWindow*>(&window_);
+    recent_.reload();
+    if (files == nullptr || index >= recent_.files().size()) return;
+    const std::filesystem::path file = recent_.files()[index];
+    std::error_code ec;
+    if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found) {
+        recent_.remove(file);
+        files->showMessage("Open recent",
+                           "Cannot open \"" + file.string() +
+                               "\".\nIt no longer exists and is taken off the list.");
+        return;
+    }
+    if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);
     view_.refresh(*state_);
 }
 

@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "seam/Window.h"
 #include "ui/GameView.h"
+#include "ui/RecentGames.h"
 
 namespace wexel {
 
@@ -23,6 +24,9 @@ public:
     void trigger(Control control);
     // Opens a game file as "Open game..." does with the file its dialog gave.
     void open(const std::filesystem::path& file);
+    // "Open recent": opens entry `index` of recentGames(); a file that no
+    // longer exists is taken off the list, with a message.
+    void openRecent(std::size_t index);
     // A mouse press on the window itself, in client pixels.
     void mouseclick(int x, int y);
     // A repaint request from the system.
@@ -43,11 +47,17 @@ public:
     GameState& state() { return *state_; }
     const SettingsFile& settings() const { return settings_; }
     const GameView& view() const { return view_; }
+    // The games opened or saved lately, as the list file holds them now.
+    const RecentGames& recentGames() {
+        recent_.reload();
+        return recent_;
+    }
 
 private:
     Window& window_;
     SettingsFile settings_;
     GameView view_;
+    RecentGames recent_;
     std::unique_ptr<GameState> state_;
 };
 

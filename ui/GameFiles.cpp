@@ -170,17 +170,20 @@ std::string SaveGameTo(const fs::path& file, std::string_view text) {
     return ReplaceFileWith(*target, text);
 }
 
-void opengame(GameState& g, Window& w, GameFileWindow& f) {
-    if (const std::optional<fs::path> file = f.chooseGameToOpen()) OpenGameFile(g, w, f, *file);
+std::optional<fs::path> opengame(GameState& g, Window& w, GameFileWindow& f) {
+    const std::optional<fs::path> file = f.chooseGameToOpen();
+    if (!file || !OpenGameFile(g, w, f, *file)) return std::nullopt;
+    return file;
 }
 
-void savegame(const GameState& g, const Window& w, GameFileWindow& f) {
+std::optional<fs::path> savegame(const GameState& g, const Window& w, GameFileWindow& f) {
     const std::optional<fs::path> file = f.chooseGameToSave();
-    if (!file) return;
+    if (!file) return std::nullopt;
     const std::string failure = SaveGameTo(*file, WriteGameFile(CurrentGame(g, w, f)));
-    if (failure.empty()) return;
+    if (failure.empty()) return file;
     f.showMessage("Save game", "Cannot save " + Quoted(*file) + ": " + failure +
                                    ".\nAn earlier file of that name is left as it was.");
+    return std::nullopt;
 }
 
 void copymoves(const GameState& g, GameFileWindow& f) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,10 @@ namespace wexel {
 class GameFileWindow;
 class Window;
 
-void opengame(GameState& g, Window& w, GameFileWindow& f);
-void savegame(const GameState& g, const Window& w, GameFileWindow& f);
+// Each gives the file it opened or saved; nothing when it did not.
+std::optional<std::filesystem::path> opengame(GameState& g, Window& w, GameFileWindow& f);
+std::optional<std::filesystem::path> savegame(const GameState& g, const Window& w,
+                                              GameFileWindow& f);
 void copymoves(const GameState& g, GameFileWindow& f);
 void pastegame(GameState& g, Window& w, GameFileWindow& f);
 

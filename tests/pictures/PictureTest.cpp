@@ -191,6 +191,36 @@ TEST(Icon, ScalableDesignIsAnSvgOfTheSameBoard) {
     EXPECT_EQ(paths, 1) << "the lettering";
 }
 
+TEST(GameFileIcon, IsASheetWithTheStartDiscsInEverySize) {
+    for (int size : IconSizes) {
+        SCOPED_TRACE(size);
+        const QImage icon = DrawGameFileIcon(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        const double unit = size / 32.0;
+        auto at = [&](double x, double y) { return icon.pixel(int(x * unit), int(y * unit)); };
+        EXPECT_EQ(qAlpha(at(31, 0.5)), 0) << "the folded corner is cut away";
+        EXPECT_EQ(qAlpha(at(1, 16)), 0) << "beside the sheet";
+        EXPECT_EQ(at(14, 6), qRgb(255, 255, 255)) << "the sheet above the board";
+        auto lightness = [&](int col, int row) {
+            return QColor(at(7.5 + (col + 0.4) * 8.5, 11.5 + (row + 0.4) * 8.5)).lightness();
+        };
+        EXPECT_GT(lightness(0, 0), 150);
+        EXPECT_GT(lightness(1, 1), 150);
+        EXPECT_LT(lightness(1, 0), 110);
+        EXPECT_LT(lightness(0, 1), 110);
+    }
+    QXmlStreamReader svg(GameFileIconSvg());
+    int circles = 0, polygons = 0;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+        if (svg.name() == QLatin1String("circle")) ++circles;
+        if (svg.name() == QLatin1String("polygon")) ++polygons;
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(circles, 4) << "the four centre discs";
+    EXPECT_EQ(polygons, 2) << "the sheet and its fold";
+}
+
 } // namespace
 } // namespace wexel::pictures
 

@@ -244,6 +244,7 @@ TEST_F(FormLayout, MenuBarHoldsGameLevelViewAndAbout) {
                                    {"Hint1", "Hint", "Ctrl+H", false},
                                    {nullptr, "", "", false},
                                    {"Opengame1", "Open game...", "Ctrl+O", false},
+                                   {"OpenRecent1", "Open recent", "", false},
                                    {"Savegame1", "Save game...", "Ctrl+Shift+S", false},
                                    {"Copymoves1", "Copy moves", "Ctrl+C", false},
                                    {"Pastegame1", "Paste game", "Ctrl+V", false},

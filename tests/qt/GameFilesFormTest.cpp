@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -187,6 +188,37 @@ TEST_F(GameFileMessages, AFileWithoutAGameIsReportedInAMessageBoxAndChangesNothi
     EXPECT_EQ(text, QStringLiteral("Cannot paste a game from the clipboard.\nLine 1: this is not a "
                                    "Wexel game file, a transcript of moves or a position."));
     EXPECT_EQ(shown(), before);
+}
+
+TEST_F(GameFileMessages, OpenRecentListsWhatWasOpenedAndDropsWhatIsGone) {
+    auto* game = find<QMenu>("Game");
+    auto* recent = find<QMenu>("OpenRecent1");
+    ASSERT_NE(recent, nullptr);
+    Q_EMIT game->aboutToShow();
+    EXPECT_FALSE(recent->menuAction()->isEnabled()) << "nothing opened yet";
+
+    write("five & more.txt", "1. f5 d6 2. c3 d3 3. c4\n");
+    WithModals([&] { action(Control::Opengame1)->trigger(); },
+               {TypePath("OpenGameDialog", path("five & more.txt"))});
+    action(Control::New_game)->trigger();
+    Q_EMIT game->aboutToShow();
+    ASSERT_TRUE(recent->menuAction()->isEnabled());
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("five && more.txt"));
+    recent->actions()[0]->trigger();
+    EXPECT_EQ(state().MoveNumber, 5);
+    EXPECT_EQ(shown(), BoardOf(state()));
+
+    action(Control::New_game)->trigger();
+    QFile::remove(path("five & more.txt"));
+    QString text;
+    WithModals([&] { recent->actions()[0]->trigger(); }, {ReadMessage(text)});
+    EXPECT_EQ(text, QStringLiteral("Cannot open \"%1\".\nIt no longer exists and is taken off the "
+                                   "list.")
+                        .arg(path("five & more.txt")));
+    EXPECT_EQ(state().MoveNumber, 0);
+    Q_EMIT game->aboutToShow();
+    EXPECT_FALSE(recent->menuAction()->isEnabled());
 }
 
 TEST_F(GameFileMessages, AFailedSaveIsReportedInAMessageBox) {

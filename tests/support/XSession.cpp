@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "seam/Identity.h"
 #include "seam/Window.h"
 
 namespace wexel::test {
@@ -64,6 +67,15 @@ XSession::XSession(const QString& program, const XSessionSetup& setup) : scale_(
         if (found.isEmpty()) return std::nullopt;
         return found.first();
     });
+    // Docks and task switchers tie the window to its desktop entry by the
+    // instance name of its X11 class.
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {"search", "--classname",
+                  "^" + QRegularExpression::escape(QString::fromLatin1(identity::AppId)) + "$"});
+    if (!search.waitForFinished(10000)) XFail("xdotool search did not finish");
+    if (!QString::fromUtf8(search.readAllStandardOutput()).split('\n').contains(id_))
+        XFail("the window's X11 class does not carry the desktop id");
     for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id_}).split('\n')) {
         const QString key = line.section('=', 0, 0), value = line.section('=', 1);
         if (key == "X") frame_.moveLeft(value.toInt());

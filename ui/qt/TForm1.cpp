@@ -22,11 +22,13 @@
 
 #include "engine/Levels.h"
 #include "resources/Pictures.h"
+#include "seam/Identity.h"
 #include "ui/Speech.h"
 #include "ui/qt/BoardView.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/GameFileDialogs.h"
 #include "ui/qt/PictureButton.h"
+#include "ui/qt/RecentGamesMenu.h"
 #include "ui/qt/StatusLineWidget.h"
 #include "ui/qt/Tooltips.h"
 #include "ui/qt/ViewPanels.h"
@@ -218,7 +220,7 @@ private:
 
 TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Wexel 5.5"));
+    setWindowTitle(QStringLiteral("Wexel ") + QString::fromLatin1(identity::Version));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -334,6 +336,7 @@ void TForm1::createMenu() {
     addItem(game, Control::Hint1, QStringLiteral("Hint"), Qt::CTRL | Qt::Key_H);
     game->addSeparator()->setObjectName(QStringLiteral("N4"));
     addItem(game, Control::Opengame1, QStringLiteral("Open game..."), Qt::CTRL | Qt::Key_O);
+    game->addMenu(new RecentGamesMenu(game, [this] { return controller_.get(); }));
     addItem(game, Control::Savegame1, QStringLiteral("Save game..."),
             Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     addItem(game, Control::Copymoves1, QStringLiteral("Copy moves"), Qt::CTRL | Qt::Key_C);
