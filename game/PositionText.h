@@ -10,6 +10,7 @@
 
 #include "game/GameState.h"
 #include "game/GameText.h"
+#include "game/ImportedGame.h"
 #include "game/SavedGame.h"
 
 namespace wexel {
@@ -21,6 +22,10 @@ bool StartsPosition(char c);
 // a game reaching it without setup would have (the discs less four, at
 // least 0).
 ReadResult ReadPosition(const std::vector<TextLine>& lines, const SavedGame& current);
+
+// The side to move in the position on the board: the human's unless the
+// board shows a recorded position in which the computer is to move.
+Colour SideToMove(const GameState& g);
 
 // The position on the board with the side to move: the human's side unless
 // the board shows a recorded position in which the computer is to move.

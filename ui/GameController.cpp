@@ -44,6 +44,7 @@ void GameController::trigger(Control control) {
     switch (control) {
     case Control::New_game:
         newgame(g, w, settings_);
+        if (files) files->tags = {};
         break;
     case Control::Change_side:
         chmove(g, w);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/SavedGame.h"
 #include "seam/Window.h"
 
 namespace wexel {
@@ -30,6 +31,11 @@ public:
     virtual bool controlEnabled(Control control) const = 0;
     virtual bool controlShown(Control control) const = 0;
     virtual std::string labelText(Control label) const = 0;
+
+    // The players, date, place and result that came with the game on
+    // screen, kept for its files until New game or another game replaces
+    // them.
+    GameTags tags;
 };
 
 } // namespace wexel

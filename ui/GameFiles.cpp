@@ -13,6 +13,7 @@
 #include "game/BoardDisplay.h"
 #include "game/GameFile.h"
 #include "game/GameText.h"
+#include "game/GgfText.h"
 #include "seam/Window.h"
 #include "ui/GameFileWindow.h"
 #include "ui/Setup.h"
@@ -96,7 +97,10 @@ void Complain(GameFileWindow& f, std::string_view title, std::string_view headin
               const ReadResult& fault) {
     std::string text(heading);
     text += ".\n";
-    if (fault.line > 0)
+    if (fault.line > 0 && fault.column > 0)
+        text += "Line " + std::to_string(fault.line) + ", column " + std::to_string(fault.column) +
+                ": " + fault.error + ".";
+    else if (fault.line > 0)
         text += "Line " + std::to_string(fault.line) + ": " + fault.error + ".";
     else
         text += Sentence(fault.error);
@@ -111,7 +115,9 @@ SavedGame CurrentGame(const GameState& g, const Window& w, const GameFileWindow&
     marks.InvertChecked = w.isChecked(Control::Invertdiscs1) ? 1 : 0;
     marks.PassShown = f.controlShown(Control::btnpass) ? 1 : 0;
     marks.Result = static_cast<std::int32_t>(ResultOfText(f.labelText(Control::lblover)));
-    return SavedGame(g, marks);
+    SavedGame game(g, marks);
+    game.tags = f.tags;
+    return game;
 }
 
 void ShowOpenedGame(GameState& g, Window& w, const SavedGame& game) {
@@ -143,6 +149,8 @@ bool OpenGameText(GameState& g, Window& w, GameFileWindow& f, std::string_view t
         return false;
     }
     ShowOpenedGame(g, w, *read.game);
+    f.tags = read.game->tags;
+    if (!read.notice.empty()) f.showMessage(title, read.notice);
     return true;
 }
 
@@ -155,6 +163,12 @@ bool OpenGameFile(GameState& g, Window& w, GameFileWindow& f, const fs::path& fi
         return false;
     }
     return OpenGameText(g, w, f, *bytes, "Open game", heading);
+}
+
+bool IsGgfName(const fs::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".ggf";
 }
 
 std::string SaveGameTo(const fs::path& file, std::string_view text) {
@@ -177,7 +191,9 @@ void opengame(GameState& g, Window& w, GameFileWindow& f) {
 void savegame(const GameState& g, const Window& w, GameFileWindow& f) {
     const std::optional<fs::path> file = f.chooseGameToSave();
     if (!file) return;
-    const std::string failure = SaveGameTo(*file, WriteGameFile(CurrentGame(g, w, f)));
+    const SavedGame game = CurrentGame(g, w, f);
+    const std::string failure =
+        SaveGameTo(*file, IsGgfName(*file) ? GgfOf(game) : WriteGameText(game));
     if (failure.empty()) return;
     f.showMessage("Save game", "Cannot save " + Quoted(*file) + ": " + failure +
                                    ".\nAn earlier file of that name is left as it was.");

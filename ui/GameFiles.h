@@ -36,6 +36,10 @@ SavedGame CurrentGame(const GameState& g, const Window& w, const GameFileWindow&
 // Puts an opened game in place of the one on screen and shows it.
 void ShowOpenedGame(GameState& g, Window& w, const SavedGame& game);
 
+// Whether "Save game..." writes GGF to this file: its name ends in ".ggf",
+// in either case; any other name gets the Wexel game file.
+bool IsGgfName(const std::filesystem::path& file);
+
 // Writes `text` to `file` in one step (a fresh file in the same folder,
 // renamed over the old one; a symbolic link is followed and its target
 // replaced). Empty on success, else what went wrong; an earlier file is

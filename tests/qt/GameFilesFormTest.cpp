@@ -175,17 +175,20 @@ TEST_F(GameFileMessages, AFileWithoutAGameIsReportedInAMessageBoxAndChangesNothi
     QString text;
     WithModals([&] { action(Control::Opengame1)->trigger(); },
                {TypePath("OpenGameDialog", path("bad.txt")), ReadMessage(text)});
-    EXPECT_EQ(text, QStringLiteral("Cannot open \"%1\".\nLine 2: move 2 (f5) is not a legal "
-                                   "move for white.")
-                        .arg(path("bad.txt")));
+    EXPECT_EQ(text,
+              QStringLiteral("Cannot open \"%1\".\nLine 2, column 1: move 2 (f5) is not a legal "
+                             "move for white.")
+                  .arg(path("bad.txt")));
     EXPECT_EQ(state().MoveNumber, 2);
     EXPECT_EQ(shown(), before);
 
     // The same for the clipboard.
     QGuiApplication::clipboard()->setText(QStringLiteral("<html>"));
     WithModals([&] { action(Control::Pastegame1)->trigger(); }, {ReadMessage(text)});
-    EXPECT_EQ(text, QStringLiteral("Cannot paste a game from the clipboard.\nLine 1: this is not a "
-                                   "Wexel game file, a transcript of moves or a position."));
+    EXPECT_EQ(text,
+              QStringLiteral("Cannot paste a game from the clipboard.\nLine 1, column 1: this is "
+                             "not a Wexel game file, a GGF game, a transcript of "
+                             "moves or a position."));
     EXPECT_EQ(shown(), before);
 }
 

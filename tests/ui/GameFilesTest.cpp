@@ -157,8 +157,9 @@ TEST_F(GameFiles, AtStartUpABadFileLeavesTheStartPosition) {
     WriteBytes(file("bad.txt"), "f5 f5\n");
     started.controller->open(file("bad.txt"));
     ASSERT_EQ(started.w.messages.size(), 1u);
-    EXPECT_EQ(started.w.messages[0], "Open game: Cannot open \"" + file("bad.txt").string() +
-                                         "\".\nLine 1: move 2 (f5) is not a legal move for white.");
+    EXPECT_EQ(started.w.messages[0],
+              "Open game: Cannot open \"" + file("bad.txt").string() +
+                  "\".\nLine 1, column 4: move 2 (f5) is not a legal move for white.");
     EXPECT_EQ(test::Differences(started.g(), fresh.g()), "");
     EXPECT_EQ(test::WindowDifferences(started.w, fresh.w), "");
 }
@@ -329,11 +330,12 @@ TEST_F(GameFiles, AClipboardWithoutAGameChangesNothing) {
     } cases[] = {
         {std::nullopt, "Paste game: Cannot paste a game from the clipboard.\nIt holds no text."},
         {"", "Paste game: Cannot paste a game from the clipboard.\nIt is empty."},
-        {"Dear friend,\nf5 d6",
-         "Paste game: Cannot paste a game from the clipboard.\nLine 1: \"De\" is not a square (a1 "
-         "to h8)."},
-        {"f5\nf5", "Paste game: Cannot paste a game from the clipboard.\nLine 2: move 2 (f5) is "
-                   "not a legal move for white."},
+        {"Dear friend,\nf5 d6", "Paste game: Cannot paste a game from the clipboard.\nLine 1, "
+                                "column 1: \"De\" is not a square (a1 "
+                                "to h8)."},
+        {"f5\nf5",
+         "Paste game: Cannot paste a game from the clipboard.\nLine 2, column 1: move 2 (f5) is "
+         "not a legal move for white."},
     };
     for (const auto& c : cases) {
         s.w.messages.clear();
@@ -366,23 +368,26 @@ TEST_F(GameFiles, AFileWithoutAGameIsReportedAndChangesNothing) {
         {"empty", "", "It is empty."},
         {"blank", " \n\n# only a comment\r\n", "It holds nothing but blanks and comments."},
         {"page.html", "<html>\n",
-         "Line 1: this is not a Wexel game file, a transcript of moves or a position."},
+         "Line 1, column 1: this is not a Wexel game file, a GGF game, a transcript of moves or "
+         "a position."},
         {"binary", std::string("\0\x01\x02garbage", 10),
-         "Line 1: this is not a Wexel game file, a transcript of moves or a position."},
+         "Line 1, column 1: this is not a Wexel game file, a GGF game, a transcript of moves or "
+         "a position."},
         {"half.wexel", half,
          "Line " + std::to_string(std::count(half.begin(), half.end(), '\n')) +
-             ": the file ends before its End line: it is cut short."},
+             ", column 1: the file ends before its End line: it is cut short."},
         {"range.wexel", outOfRange,
-         "Line 2: MoveNumber: \"99999999\" is outside -16777216..16777216."},
-        {"code.wexel", badCode, "Line 5: Board: letter 1, \"Q\", is not one of \".CH\"."},
+         "Line 2, column 1: MoveNumber: \"99999999\" is outside -16777216..16777216."},
+        {"code.wexel", badCode, "Line 5, column 1: Board: letter 1, \"Q\", is not one of \".CH\"."},
         {"newer.wexel", "Wexel game file 7\nEnd\n",
-         "Line 1: the file is of version 7; this Wexel reads versions up to 1."},
+         "Line 1, column 1: the file is of version 7; this Wexel reads versions up to 1."},
         {"illegal.txt", "f5 d6\n# and then\nc3 c3\n",
-         "Line 3: move 4 (c3) is not a legal move for white."},
+         "Line 3, column 4: move 4 (c3) is not a legal move for white."},
         {"square.txt", std::string(30, '-') + "?" + std::string(33, '-') + " X",
-         "Line 1: square g4: \"?\" is not a square (X or * black, O white, - or . empty)."},
+         "Line 1, column 31: square g4: \"?\" is not a square (X or * black, O white, - or . "
+         "empty)."},
         {"short.txt", std::string(60, '-') + " X",
-         "Line 1: the board has 60 squares instead of 64."},
+         "Line 1, column 1: the board has 60 squares instead of 64."},
         {"huge.txt", huge, "It is larger than 1 MiB."},
         {"missing.wexel", std::nullopt, "It does not exist."},
         {"folder.wexel", std::nullopt, "It is a folder."},
