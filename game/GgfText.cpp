@@ -348,7 +348,6 @@ std::string GgfOf(const SavedGame& game) {
     const GameState& g = game.game();
     const GameTags& tags = game.tags;
     const int n = g.MoveNumber;
-    const int length = g.RecordLength;
     const ColourBoard shown = ColoursOf(g.Board, g.ComputerImage, g.HumanImage);
 
     ColourBoard start = shown;
@@ -358,8 +357,11 @@ std::string GgfOf(const SavedGame& game) {
         int square; // 0: a pass
     };
     std::vector<Played> played;
-    const bool onLine =
-        n >= 0 && n <= length && length < RecordSize && InLine(g, n) && EntryColours(g, n) == shown;
+    // The line of play ends at its last entry; board setup takes the
+    // entries above the position it edits out of the line.
+    int length = std::min(g.RecordLength, RecordSize - 1);
+    while (length >= 0 && !InLine(g, length)) --length;
+    const bool onLine = n >= 0 && n <= length && InLine(g, n) && EntryColours(g, n) == shown;
     if (onLine) {
         // The first entry of the unbroken line that ends the record.
         int first = length;

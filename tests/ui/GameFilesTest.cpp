@@ -417,3 +417,46 @@ TEST_F(GameFiles, AFileWithoutAGameIsReportedAndChangesNothing) {
 
 } // namespace
 } // namespace wexel
+
+namespace wexel {
+namespace {
+
+TEST_F(GameFiles, AGgfGameKeepsItsPlayersThroughSavesUntilNewGame) {
+    const std::string ggf = "(;GM[Othello]PB[Alpha]PW[Beta]RE[+2]TY[8]B[f5]W[d6]B[c3];)\n"
+                            "(;GM[Othello]TY[8]B[f5];)\n";
+    open("two.ggf", ggf);
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Open game: The text holds 2 games; the first one is opened.");
+    EXPECT_EQ(s.g().MoveNumber, 3);
+
+    // Saved as GGF (by its name) and as a game file, the players stay.
+    s.w.saveAnswer = file("again.GGF");
+    s.trigger(Control::Savegame1);
+    const std::optional<std::string> again = ReadBytes(file("again.GGF"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, "(;GM[Othello]PB[Alpha]PW[Beta]RE[+2]TY[8]BO[8 -------- -------- -------- "
+                      "---O*--- ---*O--- -------- -------- -------- *]B[f5]W[d6]B[c3];)\n");
+    s.w.saveAnswer = file("kept.wexel");
+    s.trigger(Control::Savegame1);
+    const std::optional<std::string> kept = ReadBytes(file("kept.wexel"));
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept->find("\nBlackPlayer Alpha\nWhitePlayer Beta\nResult +2\nEnd\n"),
+              std::string::npos);
+
+    // Another window opens the saved file with them.
+    Session other(folder.path());
+    other.w.openAnswer = file("kept.wexel");
+    other.trigger(Control::Opengame1);
+    EXPECT_TRUE(other.w.messages.empty());
+    EXPECT_EQ(other.w.tags.blackPlayer, "Alpha");
+
+    // New game starts a game of nobody's.
+    s.trigger(Control::New_game);
+    s.trigger(Control::Savegame1);
+    const std::optional<std::string> fresh = ReadBytes(file("kept.wexel"));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->find("BlackPlayer"), std::string::npos);
+}
+
+} // namespace
+} // namespace wexel
