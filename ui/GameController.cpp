@@ -150,6 +150,14 @@ void GameController::open(const std::filesystem::path& file) {
     view_.refresh(*state_);
 }
 
+void GameController::openText(std::string_view text) {
+    if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
+        OpenGameText(*state_, window_, *files, text, "Paste game",
+                     "Cannot open a game from the dropped text");
+    }
+    view_.refresh(*state_);
+}
+
 void GameController::mouseclick(int x, int y) {
     wexel::mouseclick(*state_, window_, x, y);
     view_.refresh(*state_);

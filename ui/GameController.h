@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/SettingsFile.h"
 #include "game/GameState.h"
@@ -23,6 +24,9 @@ public:
     void trigger(Control control);
     // Opens a game file as "Open game..." does with the file its dialog gave.
     void open(const std::filesystem::path& file);
+    // Opens a text dropped onto the window as "Paste game" opens the
+    // clipboard's.
+    void openText(std::string_view text);
     // A mouse press on the window itself, in client pixels.
     void mouseclick(int x, int y);
     // A repaint request from the system.

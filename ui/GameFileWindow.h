@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/SavedGame.h"
 #include "seam/Window.h"
@@ -20,6 +21,11 @@ public:
     // The file chosen in the window's dialog; nothing when it was cancelled.
     virtual std::optional<std::filesystem::path> chooseGameToOpen() = 0;
     virtual std::optional<std::filesystem::path> chooseGameToSave() = 0;
+
+    // The row the player chose in a list of games (a database's); nothing
+    // when the list was cancelled.
+    virtual std::optional<std::size_t> chooseFromList(std::string_view title,
+                                                      const std::vector<std::string>& rows) = 0;
 
     // The clipboard's text; nothing when it holds none.
     virtual std::optional<std::string> clipboardText() = 0;

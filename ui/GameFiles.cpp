@@ -17,6 +17,7 @@
 #include "seam/Window.h"
 #include "ui/GameFileWindow.h"
 #include "ui/Setup.h"
+#include "ui/WthorFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +52,8 @@ std::string Sentence(std::string clause) {
 // The bytes of a game file, or why they cannot be had. Only a regular file
 // is opened (a pipe or a device could keep the window waiting), and never
 // more than the largest game text is read.
-std::optional<std::string> ReadGameBytes(const fs::path& file, std::string& why) {
+std::optional<std::string> ReadBytesUpTo(const fs::path& file, std::size_t limit,
+                                         std::string& why) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (status.type() == fs::file_type::not_found) {
@@ -76,7 +78,7 @@ std::optional<std::string> ReadGameBytes(const fs::path& file, std::string& why)
         why = std::string("it cannot be read: ") + std::strerror(errno);
         return std::nullopt;
     }
-    std::string bytes(MaxGameTextSize + 1, '\0');
+    std::string bytes(limit + 1, '\0');
     const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
     const bool failed = std::ferror(in) != 0;
     const int error = errno;
@@ -85,12 +87,19 @@ std::optional<std::string> ReadGameBytes(const fs::path& file, std::string& why)
         why = std::string("it cannot be read: ") + std::strerror(error != 0 ? error : EIO);
         return std::nullopt;
     }
-    if (got > MaxGameTextSize) {
-        why = "it is larger than 1 MiB";
+    if (got > limit) {
+        why = "it is larger than " + std::to_string(limit >> 20) + " MiB";
         return std::nullopt;
     }
     bytes.resize(got);
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const fs::path& file, std::size_t limit,
+                                         std::string& why) {
+    return ReadBytesUpTo(file, limit, why);
 }
 
 void Complain(GameFileWindow& f, std::string_view title, std::string_view heading,
@@ -106,8 +115,6 @@ void Complain(GameFileWindow& f, std::string_view title, std::string_view headin
         text += Sentence(fault.error);
     f.showMessage(title, text);
 }
-
-} // namespace
 
 SavedGame CurrentGame(const GameState& g, const Window& w, const GameFileWindow& f) {
     WindowMarks marks;
@@ -155,9 +162,10 @@ bool OpenGameText(GameState& g, Window& w, GameFileWindow& f, std::string_view t
 }
 
 bool OpenGameFile(GameState& g, Window& w, GameFileWindow& f, const fs::path& file) {
+    if (IsWthorName(file)) return OpenWthorFile(g, w, f, file);
     const std::string heading = "Cannot open " + Quoted(file);
     ReadResult fault;
-    const std::optional<std::string> bytes = ReadGameBytes(file, fault.error);
+    const std::optional<std::string> bytes = ReadFileBytes(file, MaxGameTextSize, fault.error);
     if (!bytes) {
         Complain(f, "Open game", heading, fault);
         return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,16 @@ bool OpenGameFile(GameState& g, Window& w, GameFileWindow& f, const std::filesys
 // title whose text starts with `heading`.
 bool OpenGameText(GameState& g, Window& w, GameFileWindow& f, std::string_view text,
                   std::string_view title, std::string_view heading);
+
+// The bytes of a regular file of at most `limit` bytes, or why they cannot
+// be had (a clause). A pipe or a device is not opened.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std::size_t limit,
+                                         std::string& why);
+
+// A message box of this title: the heading, then the fault with its line
+// and column.
+void Complain(GameFileWindow& f, std::string_view title, std::string_view heading,
+              const ReadResult& fault);
 
 // The game on screen with what the window shows of it.
 SavedGame CurrentGame(const GameState& g, const Window& w, const GameFileWindow& f);

@@ -14,14 +14,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/ComputerTurn.h"
 #include "game/GameFile.h"
 #include "game/Record.h"
 #include "game/Transcript.h"
+#include "game/Wthor.h"
 #include "support/BoardFixture.h"
 #include "support/GameComparison.h"
 #include "support/RecordingFileWindow.h"
 #include "support/SameBytes.h"
 #include "support/SampleGames.h"
+#include "support/WthorFixture.h"
 #include "ui/GameController.h"
 #include "ui/GameFiles.h"
 
@@ -456,6 +459,67 @@ TEST_F(GameFiles, AGgfGameKeepsItsPlayersThroughSavesUntilNewGame) {
     const std::optional<std::string> fresh = ReadBytes(file("kept.wexel"));
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->find("BlackPlayer"), std::string::npos);
+}
+
+TEST_F(GameFiles, ADatabaseShowsItsGamesWithTheNamesBesideItAndOpensTheOneChosen) {
+    using test::WthorFixtureGame;
+    const std::vector<WthorFixtureGame> games = {
+        {"f5d6c3d3c4", 0, 0, 1, 36}, {std::string(FullGame), 1, 1, 0, 14}, {"f5f6", 0, 0, 1, 33}};
+    WriteBytes(file("WTH_2004.wtb"), test::WthorDatabase(games, 2004));
+    WriteBytes(file("WTHOR.JOU"), test::WthorNamesBytes({"Alpha", "Beta"}, WthorPlayerSize));
+    WriteBytes(file("wth_2004.trn"), test::WthorNamesBytes({"Open", "Masters"}, 26));
+    WriteBytes(file("other.trn"), test::WthorNamesBytes({"Wrong", "Wrong"}, 26));
+
+    // Cancelled, the list changes nothing.
+    const SavedGame before(s.g(), {});
+    s.w.openAnswer = file("WTH_2004.wtb");
+    s.trigger(Control::Opengame1);
+    EXPECT_EQ(s.w.listTitle, "Open game: WTH_2004.wtb");
+    EXPECT_EQ(s.w.listRows, (std::vector<std::string>{"1. Alpha 36-28 Beta, Open 2004",
+                                                      "2. Beta 14-50 Alpha, Masters 2004",
+                                                      "3. Alpha 33-31 Beta, Open 2004"}));
+    EXPECT_TRUE(s.w.messages.empty());
+    EXPECT_EQ(test::Differences(s.g(), before.game()), "");
+
+    s.w.listAnswer = 1;
+    s.trigger(Control::Opengame1);
+    EXPECT_TRUE(s.w.messages.empty());
+    EXPECT_EQ(s.g().MoveNumber, 60);
+    EXPECT_EQ(s.w.textOf(Control::lblover), ComputerWinsText);
+    EXPECT_EQ(s.w.tags.place, "Masters");
+
+    // Without names beside it, the numbers; a bad record is reported.
+    fs::create_directory(file("alone"));
+    std::string bad = test::WthorDatabase(games, 2004);
+    bad[WthorHeaderSize + 2 * WthorGameSize + 8] = char(99);
+    WriteBytes(file("alone/base.WTB"), bad);
+    s.w.openAnswer = file("alone/base.WTB");
+    s.w.listAnswer = 2;
+    s.trigger(Control::Opengame1);
+    EXPECT_EQ(s.w.listRows.front(), "1. player 0 36-28 player 1, tournament 0 2004");
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Open game: Cannot open \"" + file("alone/base.WTB").string() +
+                                   "\".\nGame 3, move 1: 99 is not a square (11 to 88).");
+    EXPECT_EQ(s.g().MoveNumber, 60) << "the game on screen stays";
+
+    WriteBytes(file("short.wtb"), test::WthorDatabase(games, 2004).substr(0, 100));
+    s.w.messages.clear();
+    s.w.openAnswer = file("short.wtb");
+    s.trigger(Control::Opengame1);
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Open game: Cannot open \"" + file("short.wtb").string() +
+                                   "\".\nIts header counts 3 games, but it holds only 1 and 16 "
+                                   "bytes of another: it is cut short.");
+}
+
+TEST_F(GameFiles, ADroppedTextOpensAsAPastedOne) {
+    s.controller->openText("f5 d6 c3");
+    EXPECT_EQ(s.g().MoveNumber, 3);
+    s.controller->openText("f5 f5");
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Paste game: Cannot open a game from the dropped text.\nLine 1, "
+                               "column 4: move 2 (f5) is not a legal move for white.");
+    EXPECT_EQ(s.g().MoveNumber, 3);
 }
 
 } // namespace
