@@ -1,5 +1,6 @@
 #include "game/Wthor.h"
 
+#include "game/GameTags.h"
 #include "game/GameText.h"
 #include "game/Transcript.h"
 
@@ -17,7 +18,8 @@ std::uint32_t Long(std::string_view bytes, std::size_t at) {
     return Word(bytes, at) | std::uint32_t{Word(bytes, at + 2)} << 16;
 }
 
-// ISO 8859-1 to UTF-8, up to the first zero byte.
+// ISO 8859-1 to UTF-8, up to the first zero byte, without blanks at either
+// end.
 std::string Latin1(std::string_view bytes) {
     std::string out;
     for (const char c : bytes) {
@@ -30,9 +32,7 @@ std::string Latin1(std::string_view bytes) {
             out += static_cast<char>(0x80 | (u & 0x3F));
         }
     }
-    const std::size_t end = out.find_last_not_of(' ');
-    out.erase(end == std::string::npos ? 0 : end + 1);
-    return out;
+    return TagText(out);
 }
 
 std::string NameOf(const std::vector<std::string>* names, int number, const char* what) {
@@ -154,10 +154,10 @@ ReadResult ReadWthorGame(const WthorBase& base, std::size_t index, const WthorNa
     ReadResult r = ReadTranscript(MeaningfulLines(*moves), current);
     if (!r.game) return ReadResult::Fault(0, game + ", " + r.error);
     GameTags& tags = r.game->tags;
-    tags.blackPlayer = NameOf(names.players, g.blackPlayer, "player");
-    tags.whitePlayer = NameOf(names.players, g.whitePlayer, "player");
+    tags.blackPlayer = TagText(NameOf(names.players, g.blackPlayer, "player"));
+    tags.whitePlayer = TagText(NameOf(names.players, g.whitePlayer, "player"));
     tags.date = std::to_string(base.year);
-    tags.place = NameOf(names.tournaments, g.tournament, "tournament");
+    tags.place = TagText(NameOf(names.tournaments, g.tournament, "tournament"));
     tags.result = std::to_string(g.blackScore) + "-" + std::to_string(64 - g.blackScore);
     return r;
 }

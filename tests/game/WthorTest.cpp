@@ -128,7 +128,7 @@ TEST(Wthor, NamesFilesAreHeldToTheirCounts) {
         << "the last name cut short";
     EXPECT_FALSE(ReadWthorNames(players.substr(0, 10), WthorPlayerSize));
     const std::optional<std::vector<std::string>> two =
-        ReadWthorNames(WthorNamesBytes({"A", "B"}, WthorPlayerSize), WthorPlayerSize);
+        ReadWthorNames(WthorNamesBytes({" A\t", "B"}, WthorPlayerSize), WthorPlayerSize);
     ASSERT_TRUE(two);
     const WthorRead read = ReadWthor(WthorDatabase(ThreeGames, 1999));
     ASSERT_TRUE(read.base);
