@@ -15,36 +15,29 @@ wthor_seconds=${WEXEL_FUZZ_WTHOR_SECONDS:-5}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target wexel_fuzz_game_text wexel_fuzz_wthor
 
-# The corpus grows in the build folder from the seeds kept with the sources.
-corpus=build/fuzz/corpus-text
-artifacts=build/fuzz/artifacts-text
-mkdir -p "$corpus" "$artifacts"
-cp -n fuzz/corpus-text/* "$corpus"/
+# fuzz <target> <corpus> <seconds> <max_len> [options]: fuzzes
+# build/fuzz/fuzz/wexel_fuzz_<target> on inputs of at most <max_len> bytes.
+# The corpus grows in build/fuzz/corpus-<corpus> from the seeds kept in
+# fuzz/corpus-<corpus>.
+fuzz() {
+  local target=$1 name=$2 seconds=$3 max_len=$4
+  shift 4
+  local corpus=build/fuzz/corpus-$name artifacts=build/fuzz/artifacts-$name
+  mkdir -p "$corpus" "$artifacts"
+  cp -n "fuzz/corpus-$name"/* "$corpus"/
+  build/fuzz/fuzz/wexel_fuzz_"$target" \
+    -max_total_time="$seconds" \
+    -max_len="$max_len" \
+    -timeout=10 \
+    -rss_limit_mb=2048 \
+    -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" \
+    "$@" "$corpus"
+}
 
 # A game file of the whole record is some 16 KB; every search after
 # opening is five plies deep, so a few seconds for one input is a hang.
-build/fuzz/fuzz/wexel_fuzz_game_text \
-  -max_total_time="$seconds" \
-  -max_len=20000 \
-  -timeout=10 \
-  -rss_limit_mb=2048 \
-  -dict=fuzz/game-text.dict \
-  -print_final_stats=1 \
-  -artifact_prefix="$artifacts/" \
-  "$corpus"
-
-corpus=build/fuzz/corpus-wthor
-artifacts=build/fuzz/artifacts-wthor
-mkdir -p "$corpus" "$artifacts"
-cp -n fuzz/corpus-wthor/* "$corpus"/
-
+fuzz game_text text "$seconds" 20000 -dict=fuzz/game-text.dict
 # A database of a thousand games is some 68 KB; a few games of each input
 # are opened.
-build/fuzz/fuzz/wexel_fuzz_wthor \
-  -max_total_time="$wthor_seconds" \
-  -max_len=70000 \
-  -timeout=10 \
-  -rss_limit_mb=2048 \
-  -print_final_stats=1 \
-  -artifact_prefix="$artifacts/" \
-  "$corpus"
+fuzz wthor wthor "$wthor_seconds" 70000

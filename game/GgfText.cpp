@@ -51,23 +51,6 @@ private:
     std::vector<std::size_t> starts_;
 };
 
-int ColourOfSquareChar(char c) {
-    switch (c) {
-    case '*':
-    case 'X':
-    case 'x':
-        return Black;
-    case 'O':
-    case 'o':
-        return White;
-    case '-':
-    case '.':
-        return NoDisc;
-    default:
-        return -1;
-    }
-}
-
 struct Property {
     std::string_view name;
     std::string_view value;
@@ -129,7 +112,15 @@ public:
             const std::size_t valueAt = ++i;
             const std::size_t end = text_.find(']', i);
             if (end == std::string_view::npos) return cutShort();
-            properties.push_back({name, text_.substr(valueAt, end - valueAt), nameAt, valueAt});
+            const std::string_view value = text_.substr(valueAt, end - valueAt);
+            // SGF numbers its games; its nodes would be refused less clearly.
+            if (name == "GM" && !value.empty() &&
+                std::all_of(value.begin(), value.end(),
+                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+                return fault(valueAt, "GM[" + std::string(value) +
+                                          "] is SGF, not GGF; Wexel reads games in GGF");
+            }
+            properties.push_back({name, value, nameAt, valueAt});
             i = end + 1;
         }
         const std::string_view rest = text_.substr(i);
@@ -229,7 +220,7 @@ private:
                 return fault(at + v.size(), "BO has " + std::to_string(k) +
                                                 " squares instead of 64 and a side to move");
             }
-            const int colour = ColourOfSquareChar(v[i]);
+            const int colour = SquareColour(v[i]);
             if (colour < 0) {
                 return fault(at + i, "BO square " + SquareName(SquareInRowOrder(k)) + ": " +
                                          Shown(v[i]) +
@@ -240,7 +231,7 @@ private:
         }
         while (i < v.size() && IsSpace(v[i])) ++i;
         if (i >= v.size()) return fault(at + v.size(), "BO gives no side to move (* or O)");
-        const int side = ColourOfSquareChar(v[i]);
+        const int side = SquareColour(v[i]);
         if (side != Black && side != White) {
             return fault(at + i, Shown(v[i]) + " is not a side to move (* black, O white)");
         }

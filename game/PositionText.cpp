@@ -12,24 +12,6 @@ namespace wexel {
 
 namespace {
 
-// The colour a square character stands for, or -1 for none.
-int SquareColour(char c) {
-    switch (c) {
-    case 'X':
-    case 'x':
-    case '*':
-        return Black;
-    case 'O':
-    case 'o':
-        return White;
-    case '-':
-    case '.':
-        return NoDisc;
-    default:
-        return -1;
-    }
-}
-
 // The side to move written as a letter or a word: X, *, B or Black for
 // black, O, W or White for white, in either case; -1 for none.
 int SideColour(std::string_view word) {
@@ -131,6 +113,23 @@ std::variant<ParsedPosition, ReadResult> ParseLine(const TextLine& line) {
 }
 
 } // namespace
+
+int SquareColour(char c) {
+    switch (c) {
+    case 'X':
+    case 'x':
+    case '*':
+        return Black;
+    case 'O':
+    case 'o':
+        return White;
+    case '-':
+    case '.':
+        return NoDisc;
+    default:
+        return -1;
+    }
+}
 
 bool StartsPosition(char c) {
     return SquareColour(c) >= 0;

@@ -15,6 +15,10 @@
 
 namespace wexel {
 
+// The colour a square's character stands for ('X', 'x' or '*' black, 'O' or
+// 'o' white, '-' or '.' empty), or -1 for none.
+int SquareColour(char c);
+
 // Whether a text whose first character is c is to be read as a position.
 bool StartsPosition(char c);
 

@@ -103,6 +103,7 @@ TEST(Ggf, AMalformedGameIsReportedWhereItGoesWrong) {
         {"(;GM[Othello]PB[Alpha", 1, 21, "the game ends before its \";)\": it is cut short"},
         {"(;GM[Amazons]TY[10];)", 1, 6, "the game is \"Amazons\", not Othello"},
         {"(;GM[Othello]TY[10];)", 1, 17, "the board is 10 x 10; Wexel plays on 8 x 8"},
+        {"(;FF[4]GM[2]SZ[8];B[fe];)", 1, 11, "GM[2] is SGF, not GGF; Wexel reads games in GGF"},
         {"(;GM[Othello]BO[10 " + std::string(100, '-') + " *];)", 1, 17,
          "the board is 10 x 10; Wexel plays on 8 x 8"},
         {"(;BO[8 " + std::string(63, '-') + " *];)", 1, 73, "BO gives no side to move (* or O)"},
