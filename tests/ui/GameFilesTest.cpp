@@ -512,6 +512,19 @@ TEST_F(GameFiles, ADatabaseShowsItsGamesWithTheNamesBesideItAndOpensTheOneChosen
                                    "bytes of another: it is cut short.");
 }
 
+TEST_F(GameFiles, AFileOfExactlyOneMiBOpensAndOneByteMoreDoesNot) {
+    std::string text = "f5 d6 c3\n#";
+    text.resize(MaxGameTextSize - 1, '-');
+    text += '\n';
+    open("bound.txt", text);
+    EXPECT_TRUE(s.w.messages.empty());
+    EXPECT_EQ(s.g().MoveNumber, 3);
+    open("over.txt", text + " ");
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Open game: Cannot open \"" + file("over.txt").string() +
+                                   "\".\nIt is larger than 1 MiB.");
+}
+
 TEST_F(GameFiles, ADroppedTextOpensAsAPastedOne) {
     s.controller->openText("f5 d6 c3");
     EXPECT_EQ(s.g().MoveNumber, 3);
