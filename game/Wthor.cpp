@@ -67,6 +67,12 @@ std::optional<std::string> Moves(const WthorGame& game, std::string& why) {
     return out;
 }
 
+// Black's and white's discs as the record counts them; "?-?" past 64.
+std::string Score(const WthorGame& g) {
+    if (g.blackScore > 64) return "?-?";
+    return std::to_string(g.blackScore) + "-" + std::to_string(64 - g.blackScore);
+}
+
 } // namespace
 
 WthorRead ReadWthor(std::string_view bytes) {
@@ -137,8 +143,7 @@ std::optional<std::vector<std::string>> ReadWthorNames(std::string_view bytes,
 std::string WthorRow(const WthorBase& base, std::size_t index, const WthorNames& names) {
     const WthorGame& g = base.games.at(index);
     return std::to_string(index + 1) + ". " + NameOf(names.players, g.blackPlayer, "player") + " " +
-           std::to_string(g.blackScore) + "-" + std::to_string(64 - g.blackScore) + " " +
-           NameOf(names.players, g.whitePlayer, "player") + ", " +
+           Score(g) + " " + NameOf(names.players, g.whitePlayer, "player") + ", " +
            NameOf(names.tournaments, g.tournament, "tournament") + " " + std::to_string(base.year);
 }
 
@@ -158,7 +163,7 @@ ReadResult ReadWthorGame(const WthorBase& base, std::size_t index, const WthorNa
     tags.whitePlayer = TagText(NameOf(names.players, g.whitePlayer, "player"));
     tags.date = std::to_string(base.year);
     tags.place = TagText(NameOf(names.tournaments, g.tournament, "tournament"));
-    tags.result = std::to_string(g.blackScore) + "-" + std::to_string(64 - g.blackScore);
+    if (g.blackScore <= 64) tags.result = Score(g);
     return r;
 }
 

@@ -134,6 +134,15 @@ TEST(Wthor, NamesFilesAreHeldToTheirCounts) {
     ASSERT_TRUE(read.base);
     // Game 1's white is player 2, beyond a file of two names.
     EXPECT_EQ(WthorRow(*read.base, 0, {&*two, nullptr}), "1. A 36-28 player 2, tournament 1 1999");
+    // A score beyond the board's 64 discs is no score.
+    std::vector<WthorFixtureGame> spoilt = ThreeGames;
+    spoilt[0].blackScore = 65;
+    const WthorRead bad = ReadWthor(WthorDatabase(spoilt, 1999));
+    ASSERT_TRUE(bad.base);
+    EXPECT_EQ(WthorRow(*bad.base, 0, {}), "1. player 0 ?-? player 2, tournament 1 1999");
+    const ReadResult game = ReadWthorGame(*bad.base, 0, {}, StartOfPlay());
+    ASSERT_TRUE(game.game);
+    EXPECT_EQ(game.game->tags.result, "");
 }
 
 } // namespace
