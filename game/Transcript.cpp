@@ -32,7 +32,7 @@ bool IsDigit(char c) {
 // A line that tells the result rather than moves: two numbers, the disc
 // counts, among words and the marks - : = , . ( ) / (at least one of them,
 // so that two move numbers are not taken for a result), and no pass. Black's
-// count comes first unless the first colour the line names is white.
+// count comes first unless white is named before the numbers.
 std::optional<PlayToken> ResultLine(const TextLine& line) {
     const std::string_view t = line.text;
     PlayToken result;
