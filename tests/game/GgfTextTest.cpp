@@ -125,6 +125,8 @@ TEST(Ggf, AMalformedGameIsReportedWhereItGoesWrong) {
         {"(;GM[Othello] b[f5];)", 1, 15, "\"b\" is not part of a GGF game"},
         {FullGameAsGgf().substr(0, FullGameAsGgf().size() - 2) + "B[PA];)", 1,
          int(FullGameAsGgf().size()) + 1, "the pass after move 60 comes after the end of the game"},
+        {FullGameAsGgf().substr(0, FullGameAsGgf().size() - 2) + "W[b2];)", 1,
+         int(FullGameAsGgf().size()) + 1, "move 61 (b2) comes after the end of the game"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
