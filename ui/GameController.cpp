@@ -46,6 +46,7 @@ void GameController::trigger(Control control) {
     switch (control) {
     case Control::New_game:
         newgame(g, w, settings_);
+        if (files) files->tags = {};
         break;
     case Control::Change_side:
         chmove(g, w);
@@ -171,6 +172,14 @@ void GameController::openRecent(std::size_t index) {
         return;
     }
     if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);
+    view_.refresh(*state_);
+}
+
+void GameController::openText(std::string_view text) {
+    if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
+        OpenGameText(*state_, window_, *files, text, "Paste game",
+                     "Cannot open a game from the dropped text");
+    }
     view_.refresh(*state_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/SettingsFile.h"
 #include "game/GameState.h"
@@ -27,6 +28,9 @@ public:
     // "Open recent": opens entry `index` of recentGames(); a file that no
     // longer exists is taken off the list, with a message.
     void openRecent(std::size_t index);
+    // Opens a text dropped onto the window as "Paste game" opens the
+    // clipboard's.
+    void openText(std::string_view text);
     // A mouse press on the window itself, in client pixels.
     void mouseclick(int x, int y);
     // A repaint request from the system.

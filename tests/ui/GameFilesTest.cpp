@@ -14,14 +14,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/ComputerTurn.h"
 #include "game/GameFile.h"
 #include "game/Record.h"
 #include "game/Transcript.h"
+#include "game/Wthor.h"
 #include "support/BoardFixture.h"
 #include "support/GameComparison.h"
 #include "support/RecordingFileWindow.h"
 #include "support/SameBytes.h"
 #include "support/SampleGames.h"
+#include "support/WthorFixture.h"
 #include "ui/GameController.h"
 #include "ui/GameFiles.h"
 
@@ -157,8 +160,9 @@ TEST_F(GameFiles, AtStartUpABadFileLeavesTheStartPosition) {
     WriteBytes(file("bad.txt"), "f5 f5\n");
     started.controller->open(file("bad.txt"));
     ASSERT_EQ(started.w.messages.size(), 1u);
-    EXPECT_EQ(started.w.messages[0], "Open game: Cannot open \"" + file("bad.txt").string() +
-                                         "\".\nLine 1: move 2 (f5) is not a legal move for white.");
+    EXPECT_EQ(started.w.messages[0],
+              "Open game: Cannot open \"" + file("bad.txt").string() +
+                  "\".\nLine 1, column 4: move 2 (f5) is not a legal move for white.");
     EXPECT_EQ(test::Differences(started.g(), fresh.g()), "");
     EXPECT_EQ(test::WindowDifferences(started.w, fresh.w), "");
 }
@@ -329,11 +333,12 @@ TEST_F(GameFiles, AClipboardWithoutAGameChangesNothing) {
     } cases[] = {
         {std::nullopt, "Paste game: Cannot paste a game from the clipboard.\nIt holds no text."},
         {"", "Paste game: Cannot paste a game from the clipboard.\nIt is empty."},
-        {"Dear friend,\nf5 d6",
-         "Paste game: Cannot paste a game from the clipboard.\nLine 1: \"De\" is not a square (a1 "
-         "to h8)."},
-        {"f5\nf5", "Paste game: Cannot paste a game from the clipboard.\nLine 2: move 2 (f5) is "
-                   "not a legal move for white."},
+        {"Dear friend,\nf5 d6", "Paste game: Cannot paste a game from the clipboard.\nLine 1, "
+                                "column 1: \"De\" is not a square (a1 "
+                                "to h8)."},
+        {"f5\nf5",
+         "Paste game: Cannot paste a game from the clipboard.\nLine 2, column 1: move 2 (f5) is "
+         "not a legal move for white."},
     };
     for (const auto& c : cases) {
         s.w.messages.clear();
@@ -366,23 +371,26 @@ TEST_F(GameFiles, AFileWithoutAGameIsReportedAndChangesNothing) {
         {"empty", "", "It is empty."},
         {"blank", " \n\n# only a comment\r\n", "It holds nothing but blanks and comments."},
         {"page.html", "<html>\n",
-         "Line 1: this is not a Wexel game file, a transcript of moves or a position."},
+         "Line 1, column 1: this is not a Wexel game file, a GGF game, a transcript of moves or "
+         "a position."},
         {"binary", std::string("\0\x01\x02garbage", 10),
-         "Line 1: this is not a Wexel game file, a transcript of moves or a position."},
+         "Line 1, column 1: this is not a Wexel game file, a GGF game, a transcript of moves or "
+         "a position."},
         {"half.wexel", half,
          "Line " + std::to_string(std::count(half.begin(), half.end(), '\n')) +
-             ": the file ends before its End line: it is cut short."},
+             ", column 1: the file ends before its End line: it is cut short."},
         {"range.wexel", outOfRange,
-         "Line 2: MoveNumber: \"99999999\" is outside -16777216..16777216."},
-        {"code.wexel", badCode, "Line 5: Board: letter 1, \"Q\", is not one of \".CH\"."},
+         "Line 2, column 1: MoveNumber: \"99999999\" is outside -16777216..16777216."},
+        {"code.wexel", badCode, "Line 5, column 1: Board: letter 1, \"Q\", is not one of \".CH\"."},
         {"newer.wexel", "Wexel game file 7\nEnd\n",
-         "Line 1: the file is of version 7; this Wexel reads versions up to 1."},
+         "Line 1, column 1: the file is of version 7; this Wexel reads versions up to 1."},
         {"illegal.txt", "f5 d6\n# and then\nc3 c3\n",
-         "Line 3: move 4 (c3) is not a legal move for white."},
+         "Line 3, column 4: move 4 (c3) is not a legal move for white."},
         {"square.txt", std::string(30, '-') + "?" + std::string(33, '-') + " X",
-         "Line 1: square g4: \"?\" is not a square (X or * black, O white, - or . empty)."},
+         "Line 1, column 31: square g4: \"?\" is not a square (X or * black, O white, - or . "
+         "empty)."},
         {"short.txt", std::string(60, '-') + " X",
-         "Line 1: the board has 60 squares instead of 64."},
+         "Line 1, column 1: the board has 60 squares instead of 64."},
         {"huge.txt", huge, "It is larger than 1 MiB."},
         {"missing.wexel", std::nullopt, "It does not exist."},
         {"folder.wexel", std::nullopt, "It is a folder."},
@@ -408,6 +416,123 @@ TEST_F(GameFiles, AFileWithoutAGameIsReportedAndChangesNothing) {
             EXPECT_TRUE(test::SameBytes(ReadBytes(file(c.name)), *c.content));
         }
     }
+}
+
+} // namespace
+} // namespace wexel
+
+namespace wexel {
+namespace {
+
+TEST_F(GameFiles, AGgfGameKeepsItsPlayersThroughSavesUntilNewGame) {
+    const std::string ggf = "(;GM[Othello]PB[Alpha]PW[Beta]RE[+2]TY[8]B[f5]W[d6]B[c3];)\n"
+                            "(;GM[Othello]TY[8]B[f5];)\n";
+    open("two.ggf", ggf);
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Open game: The text holds 2 games; the first one is opened.");
+    EXPECT_EQ(s.g().MoveNumber, 3);
+
+    // Saved as GGF (by its name) and as a game file, the players stay.
+    s.w.saveAnswer = file("again.GGF");
+    s.trigger(Control::Savegame1);
+    const std::optional<std::string> again = ReadBytes(file("again.GGF"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, "(;GM[Othello]PB[Alpha]PW[Beta]RE[+2]TY[8]BO[8 -------- -------- -------- "
+                      "---O*--- ---*O--- -------- -------- -------- *]B[f5]W[d6]B[c3];)\n");
+    s.w.saveAnswer = file("kept.wexel");
+    s.trigger(Control::Savegame1);
+    const std::optional<std::string> kept = ReadBytes(file("kept.wexel"));
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept->find("\nBlackPlayer Alpha\nWhitePlayer Beta\nResult +2\nEnd\n"),
+              std::string::npos);
+
+    // Another window opens the saved file with them.
+    Session other(folder.path());
+    other.w.openAnswer = file("kept.wexel");
+    other.trigger(Control::Opengame1);
+    EXPECT_TRUE(other.w.messages.empty());
+    EXPECT_EQ(other.w.tags.blackPlayer, "Alpha");
+
+    // New game starts a game of nobody's.
+    s.trigger(Control::New_game);
+    s.trigger(Control::Savegame1);
+    const std::optional<std::string> fresh = ReadBytes(file("kept.wexel"));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->find("BlackPlayer"), std::string::npos);
+}
+
+TEST_F(GameFiles, ADatabaseShowsItsGamesWithTheNamesBesideItAndOpensTheOneChosen) {
+    using test::WthorFixtureGame;
+    const std::vector<WthorFixtureGame> games = {
+        {"f5d6c3d3c4", 0, 0, 1, 36}, {std::string(FullGame), 1, 1, 0, 14}, {"f5f6", 0, 0, 1, 33}};
+    WriteBytes(file("WTH_2004.wtb"), test::WthorDatabase(games, 2004));
+    WriteBytes(file("WTHOR.JOU"), test::WthorNamesBytes({"Alpha", "Beta"}, WthorPlayerSize));
+    WriteBytes(file("wth_2004.trn"), test::WthorNamesBytes({"Open", "Masters"}, 26));
+    WriteBytes(file("other.trn"), test::WthorNamesBytes({"Wrong", "Wrong"}, 26));
+
+    // Cancelled, the list changes nothing.
+    const SavedGame before(s.g(), {});
+    s.w.openAnswer = file("WTH_2004.wtb");
+    s.trigger(Control::Opengame1);
+    EXPECT_EQ(s.w.listTitle, "Open game: WTH_2004.wtb");
+    EXPECT_EQ(s.w.listRows, (std::vector<std::string>{"1. Alpha 36-28 Beta, Open 2004",
+                                                      "2. Beta 14-50 Alpha, Masters 2004",
+                                                      "3. Alpha 33-31 Beta, Open 2004"}));
+    EXPECT_TRUE(s.w.messages.empty());
+    EXPECT_EQ(test::Differences(s.g(), before.game()), "");
+
+    s.w.listAnswer = 1;
+    s.trigger(Control::Opengame1);
+    EXPECT_TRUE(s.w.messages.empty());
+    EXPECT_EQ(s.g().MoveNumber, 60);
+    EXPECT_EQ(s.w.textOf(Control::lblover), ComputerWinsText);
+    EXPECT_EQ(s.w.tags.place, "Masters");
+
+    // Without names beside it, the numbers; a bad record is reported.
+    fs::create_directory(file("alone"));
+    std::string bad = test::WthorDatabase(games, 2004);
+    bad[WthorHeaderSize + 2 * WthorGameSize + 8] = char(99);
+    WriteBytes(file("alone/base.WTB"), bad);
+    s.w.openAnswer = file("alone/base.WTB");
+    s.w.listAnswer = 2;
+    s.trigger(Control::Opengame1);
+    EXPECT_EQ(s.w.listRows.front(), "1. player 0 36-28 player 1, tournament 0 2004");
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Open game: Cannot open \"" + file("alone/base.WTB").string() +
+                                   "\".\nGame 3, move 1: 99 is not a square (11 to 88).");
+    EXPECT_EQ(s.g().MoveNumber, 60) << "the game on screen stays";
+
+    WriteBytes(file("short.wtb"), test::WthorDatabase(games, 2004).substr(0, 100));
+    s.w.messages.clear();
+    s.w.openAnswer = file("short.wtb");
+    s.trigger(Control::Opengame1);
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Open game: Cannot open \"" + file("short.wtb").string() +
+                                   "\".\nIts header counts 3 games, but it holds only 1 and 16 "
+                                   "bytes of another: it is cut short.");
+}
+
+TEST_F(GameFiles, AFileOfExactlyOneMiBOpensAndOneByteMoreDoesNot) {
+    std::string text = "f5 d6 c3\n#";
+    text.resize(MaxGameTextSize - 1, '-');
+    text += '\n';
+    open("bound.txt", text);
+    EXPECT_TRUE(s.w.messages.empty());
+    EXPECT_EQ(s.g().MoveNumber, 3);
+    open("over.txt", text + " ");
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Open game: Cannot open \"" + file("over.txt").string() +
+                                   "\".\nIt is larger than 1 MiB.");
+}
+
+TEST_F(GameFiles, ADroppedTextOpensAsAPastedOne) {
+    s.controller->openText("f5 d6 c3");
+    EXPECT_EQ(s.g().MoveNumber, 3);
+    s.controller->openText("f5 f5");
+    ASSERT_EQ(s.w.messages.size(), 1u);
+    EXPECT_EQ(s.w.messages[0], "Paste game: Cannot open a game from the dropped text.\nLine 1, "
+                               "column 4: move 2 (f5) is not a legal move for white.");
+    EXPECT_EQ(s.g().MoveNumber, 3);
 }
 
 } // namespace

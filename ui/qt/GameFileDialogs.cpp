@@ -1,11 +1,15 @@
 #include "ui/qt/GameFileDialogs.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QVBoxLayout>
 
 namespace wexel {
 
@@ -26,22 +30,52 @@ std::optional<std::filesystem::path> AskForGameFile(QWidget* parent, GameDialog 
                               : QStringLiteral("OpenGameDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QString games = QStringLiteral("Wexel games (*.wexel)");
+    const QString ggf = QStringLiteral("GGF games (*.ggf)");
+    const QString wthor = QStringLiteral("WTHOR databases (*.wtb)");
     const QString all = QStringLiteral("All files (*)");
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({games, all});
+        dialog.setNameFilters({games, ggf, all});
         dialog.setDefaultSuffix(QStringLiteral("wexel"));
+        // A name without an ending gets the one of the type chosen; the
+        // ending then decides what is written.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, ggf](const QString& filter) {
+                             dialog.setDefaultSuffix(filter == ggf ? QStringLiteral("ggf")
+                                                                   : QStringLiteral("wexel"));
+                         });
     } else {
         // Games are told apart by what they hold, so every file is offered:
         // transcripts and positions of other programs have names of their own.
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({all, games});
+        dialog.setNameFilters({all, games, ggf, wthor});
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     folder = dialog.directory().absolutePath();
     return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+}
+
+std::optional<std::size_t> ChooseFromList(QWidget* parent, std::string_view title,
+                                          const std::vector<std::string>& rows) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("GameListDialog"));
+    dialog.setWindowTitle(FromUtf8(title));
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("GameList"));
+    for (const std::string& row : rows) list->addItem(FromUtf8(row));
+    if (list->count() > 0) list->setCurrentRow(0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    dialog.resize(560, 400);
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+    return static_cast<std::size_t>(list->currentRow());
 }
 
 std::optional<std::string> ClipboardText() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +22,12 @@ enum class GameDialog { Open, Save };
 // where the dialog starts, and becomes the folder of the chosen file.
 std::optional<std::filesystem::path> AskForGameFile(QWidget* parent, GameDialog kind,
                                                     QString& folder);
+
+// The row chosen in a list of games (Return or a double click on a row, or
+// OK), or nothing when the list was cancelled. The first row is chosen at
+// first.
+std::optional<std::size_t> ChooseFromList(QWidget* parent, std::string_view title,
+                                          const std::vector<std::string>& rows);
 
 // The clipboard's text, or nothing when it holds none.
 std::optional<std::string> ClipboardText();

@@ -3,18 +3,23 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -221,6 +226,7 @@ private:
 TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Wexel ") + QString::fromLatin1(identity::Version));
+    setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -473,6 +479,42 @@ std::optional<std::filesystem::path> TForm1::chooseGameToOpen() {
 
 std::optional<std::filesystem::path> TForm1::chooseGameToSave() {
     return AskForGameFile(this, GameDialog::Save, gameFolder_);
+}
+
+std::optional<std::size_t> TForm1::chooseFromList(std::string_view title,
+                                                  const std::vector<std::string>& rows) {
+    return ChooseFromList(this, title, rows);
+}
+
+namespace {
+
+// The first local file of a drop, if it brings one.
+std::optional<std::filesystem::path> DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) return std::nullopt;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return std::filesystem::path(QFile::encodeName(url.toLocalFile()).toStdString());
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (DroppedFile(data) || (data != nullptr && data->hasText())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (const std::optional<std::filesystem::path> file = DroppedFile(data)) {
+        event->acceptProposedAction();
+        controller_->open(*file);
+    } else if (data != nullptr && data->hasText()) {
+        event->acceptProposedAction();
+        controller_->openText(data->text().toStdString());
+    }
 }
 
 std::optional<std::string> TForm1::clipboardText() {

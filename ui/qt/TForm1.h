@@ -61,6 +61,8 @@ public:
     // What the commands that keep and share games need of the window.
     std::optional<std::filesystem::path> chooseGameToOpen() override;
     std::optional<std::filesystem::path> chooseGameToSave() override;
+    std::optional<std::size_t> chooseFromList(std::string_view title,
+                                              const std::vector<std::string>& rows) override;
     std::optional<std::string> clipboardText() override;
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view title, std::string_view text) override;
@@ -74,6 +76,10 @@ public:
 protected:
     void cellPainted(int column, int row) override;
     void closeEvent(QCloseEvent* event) override;
+    // A file dropped onto the window opens as "Open game..." would, text as
+    // "Paste game" would.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
