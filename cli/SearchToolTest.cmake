@@ -286,6 +286,32 @@ endforeach()
 if(NOT answers1 STREQUAL answers4 OR answers1 STREQUAL "")
   fail("one thread answered '${answers1}', four '${answers4}'")
 endif()
+# A deep endgame search spread over eight threads, whose tables of each
+# thread take their room from the thread's stack: the same answer under a
+# small stack limit and under none (where threads get 2 MiB by default).
+set(deep_line "H.HHHHHH.H.C.CH..CCCCCCH..CCCHH..CCCCHH.C.CCHCH.CCCCCCH.HHCCC.H. 44 I 0 0 ${zeros}")
+set(deep_answer "")
+foreach(stack default 256 1024 3072 unlimited)
+  if(stack STREQUAL "default")
+    set(limit ":")
+  elseif(stack STREQUAL "unlimited")
+    # Without the right to lift the limit, as high as it may go.
+    set(limit "ulimit -s unlimited 2>/dev/null || ulimit -s \"$(ulimit -H -s)\"")
+  else()
+    set(limit "ulimit -s ${stack}")
+  endif()
+  run_shell("printf '%s\\n' \"$1\" | (${limit}; exec \"$0\" --threads 8)" "${deep_line}")
+  # Without the counters and the time, which differ from run to run.
+  string(STRIP "${tool_out}" answer)
+  string(REGEX REPLACE " [0-9]+ [0-9]+ [0-9]+$" "" answer "${answer}")
+  if(stack STREQUAL "default")
+    set(deep_answer "${answer}")
+  endif()
+  if(NOT tool_rc EQUAL 0 OR NOT answer STREQUAL deep_answer OR answer STREQUAL "")
+    fail("stack limit ${stack}: exit ${tool_rc}, answer '${answer}' (default '${deep_answer}'), error '${tool_err}'")
+  endif()
+endforeach()
+
 foreach(bad_option "--threads;0" "--threads;65" "--threads;x" "--threads" "--thread;2")
   set(TOOL_ARGS ${bad_option})
   run_tool(bad_option "${threaded_input}")
