@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/CommandLine.h"
+#include "app/ScaleFactor.h"
 #include "app/TAboutBox.h"
 #include "app/WexelApplication.h"
 #include "engine/SettingsFile.h"
@@ -27,6 +28,8 @@ std::optional<int> RefuseCommandLine(const wexel::CommandLine& line) {
 int main(int argc, char** argv) {
     const wexel::CommandLine line = wexel::ReadCommandLine(argc, argv);
     if (const std::optional<int> status = RefuseCommandLine(line)) return *status;
+    if (const std::optional<std::string> warning = wexel::KeepScaleFactorDrawable())
+        std::fprintf(stderr, "%s\n", warning->c_str());
     // The arguments are the game's own: Qt is given none to read.
     int qtArgc = 1;
     wexel::WexelApplication Application(qtArgc, argv);
