@@ -264,7 +264,7 @@ bool SettingsFile::writeInteger(std::string_view section, std::string_view key,
 }
 
 void SettingsFile::removeStaleTemporaries() const noexcept {
-    RemoveStaleTemporaries(file_.parent_path());
+    RemoveStaleTemporariesOf(file_);
 }
 
 } // namespace wexel

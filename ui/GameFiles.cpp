@@ -167,7 +167,7 @@ std::string SaveGameTo(const fs::path& file, std::string_view text) {
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
         return "the folder " + Quoted(folder) + " does not exist";
     }
-    return ReplaceFileWith(*target, text);
+    return ReplaceRegularFileWith(*target, text);
 }
 
 void opengame(GameState& g, Window& w, GameFileWindow& f) {
@@ -177,10 +177,13 @@ void opengame(GameState& g, Window& w, GameFileWindow& f) {
 void savegame(const GameState& g, const Window& w, GameFileWindow& f) {
     const std::optional<fs::path> file = f.chooseGameToSave();
     if (!file) return;
+    std::error_code ec;
+    const bool earlier = fs::is_regular_file(*file, ec);
     const std::string failure = SaveGameTo(*file, WriteGameFile(CurrentGame(g, w, f)));
     if (failure.empty()) return;
-    f.showMessage("Save game", "Cannot save " + Quoted(*file) + ": " + failure +
-                                   ".\nAn earlier file of that name is left as it was.");
+    f.showMessage("Save game", "Cannot save " + Quoted(*file) + ": " + failure + "." +
+                                   (earlier ? "\nAn earlier file of that name is left as it was."
+                                            : ""));
 }
 
 void copymoves(const GameState& g, GameFileWindow& f) {

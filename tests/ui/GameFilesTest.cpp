@@ -242,13 +242,15 @@ TEST_F(GameFiles, AFailedSaveSaysSoAndLeavesTheEarlierFileWhole) {
     fs::remove(file("gone"));
     fs::create_directory(file("folder.wexel"));
     fs::create_symlink("loop.wexel", file("loop.wexel"));
+    ASSERT_EQ(::mkfifo(file("pipe.wexel").c_str(), 0600), 0);
     const struct {
         fs::path target;
         std::string failure;
     } cases[] = {
         {inGone, "the folder \"" + file("gone").string() + "\" does not exist"},
-        {file("folder.wexel"), "cannot replace the file: Is a directory"},
+        {file("folder.wexel"), "it is a folder"},
         {file("loop.wexel"), "the symbolic link cannot be followed"},
+        {file("pipe.wexel"), "it is not a regular file (a pipe or a device), which is left as it is"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -256,12 +258,13 @@ TEST_F(GameFiles, AFailedSaveSaysSoAndLeavesTheEarlierFileWhole) {
         s.w.saveAnswer = c.target;
         s.trigger(Control::Savegame1);
         ASSERT_EQ(s.w.messages.size(), 1u);
-        EXPECT_EQ(s.w.messages[0], "Save game: Cannot save \"" + c.target.string() +
-                                       "\": " + c.failure +
-                                       ".\nAn earlier file of that name is left as it was.");
+        // There was no earlier file to keep.
+        EXPECT_EQ(s.w.messages[0],
+                  "Save game: Cannot save \"" + c.target.string() + "\": " + c.failure + ".");
     }
     EXPECT_FALSE(fs::exists(file("gone"))) << "a folder that went is not made anew";
     EXPECT_TRUE(fs::is_directory(file("folder.wexel")));
+    EXPECT_TRUE(fs::is_fifo(file("pipe.wexel")));
 
     // No room on the disk for the new file: the old one stays as it was.
     WriteBytes(file("old.wexel"), "the earlier game");
