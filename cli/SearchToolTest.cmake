@@ -319,6 +319,14 @@ foreach(bad_option "--threads;0" "--threads;65" "--threads;x" "--threads" "--thr
     fail("option '${bad_option}': exit ${tool_rc}, error '${tool_err}'")
   endif()
 endforeach()
+# A value out of range is told with the range.
+foreach(bad_value 0 65 x)
+  set(TOOL_ARGS "--threads;${bad_value}")
+  run_tool(bad_value "${threaded_input}")
+  if(NOT tool_err MATCHES "^wexel-search: --threads '${bad_value}' is not an integer from 1 to 64\n")
+    fail("--threads ${bad_value}: error '${tool_err}'")
+  endif()
+endforeach()
 set(TOOL_ARGS "")
 
 if(failures GREATER 0)
