@@ -9,7 +9,9 @@
 #include <system_error>
 
 #if __has_include(<unistd.h>) && __has_include(<signal.h>)
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define WEXEL_HAVE_POSIX 1
 #endif
@@ -262,6 +264,52 @@ void RemoveStaleTemporariesOf(const fs::path& target, std::chrono::seconds age) 
     } catch (...) {
         // Only memory can run out here; the files wait for the next write.
     }
+}
+
+FileRead ReadRegularFile(const fs::path& file, std::size_t limit) noexcept {
+    FileRead result;
+#ifdef WEXEL_HAVE_POSIX
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        result.error = errno;
+        result.outcome = errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        result.error = errno;
+    } else if (S_ISDIR(status.st_mode)) {
+        result.outcome = FileRead::Folder;
+    } else if (!S_ISREG(status.st_mode)) {
+        result.outcome = FileRead::NotRegular;
+    } else {
+        try {
+            result.bytes.resize(limit + 1);
+            std::size_t got = 0;
+            while (got < result.bytes.size()) {
+                const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) {
+                    result.error = errno;
+                    break;
+                }
+                if (n == 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            result.bytes.resize(got);
+            if (result.error == 0) result.outcome = FileRead::Read;
+        } catch (...) {
+            result.error = ENOMEM;
+        }
+    }
+    ::close(fd);
+    if (result.outcome != FileRead::Read) result.bytes.clear();
+#else
+    (void)file;
+    (void)limit;
+    result.error = ENOSYS;
+#endif
+    return result;
 }
 
 FileSync ReplaceFileSync(FileSync sync) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +44,22 @@ std::string ReplaceRegularFileWith(const std::filesystem::path& target,
 // its own target.
 void RemoveStaleTemporariesOf(const std::filesystem::path& target,
                               std::chrono::seconds age = std::chrono::minutes(1)) noexcept;
+
+// What ReadRegularFile found.
+struct FileRead {
+    enum Outcome { Read, Missing, Folder, NotRegular, Failed };
+    Outcome outcome = Failed;
+    // The errno of Failed.
+    int error = 0;
+    // Read: the first bytes of the file, at most the limit asked for + 1.
+    std::string bytes;
+};
+
+// Reads the file (a link is followed) when it is a regular file. It is
+// opened without waiting, so that a pipe put in the file's place cannot
+// hold the game up, and its type is checked on the file opened, not on the
+// name before.
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t limit) noexcept;
 
 // How the writer has a file's contents reach the disk before the rename:
 // fsync(fd) unless a test puts another in place (nullptr: fsync again);

@@ -170,19 +170,12 @@ enum class Loaded { Whole, Truncated, Missing, Unusable };
 // keeps only whole lines, so that a value cut at the limit is not taken for
 // a shorter one.
 Loaded Load(const fs::path& file, std::string& text) {
-    text.clear();
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) return Loaded::Missing;
     // Anything but a regular file could block the read (a pipe) or never end
     // (a device).
-    if (ec || status.type() != fs::file_type::regular) return Loaded::Unusable;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Loaded::Unusable;
-    text.resize(SettingsFile::MaxParsedSize + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return Loaded::Unusable;
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    FileRead read = ReadRegularFile(file, SettingsFile::MaxParsedSize);
+    text = std::move(read.bytes);
+    if (read.outcome == FileRead::Missing) return Loaded::Missing;
+    if (read.outcome != FileRead::Read) return Loaded::Unusable;
     if (text.size() <= SettingsFile::MaxParsedSize) return Loaded::Whole;
     const std::size_t lastBreak = text.rfind('\n');
     text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);

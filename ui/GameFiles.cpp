@@ -48,48 +48,31 @@ std::string Sentence(std::string clause) {
 }
 
 // The bytes of a game file, or why they cannot be had. Only a regular file
-// is opened (a pipe or a device could keep the window waiting), and never
-// more than the largest game text is read.
+// is read (a pipe or a device could keep the window waiting), and never
+// more than the largest game text.
 std::optional<std::string> ReadGameBytes(const fs::path& file, std::string& why) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) {
+    FileRead read = ReadRegularFile(file, MaxGameTextSize);
+    switch (read.outcome) {
+    case FileRead::Read:
+        if (read.bytes.size() > MaxGameTextSize) {
+            why = "it is larger than 1 MiB";
+            return std::nullopt;
+        }
+        return std::move(read.bytes);
+    case FileRead::Missing:
         why = "it does not exist";
         return std::nullopt;
-    }
-    if (ec) {
-        why = "it cannot be read: " + ec.message();
-        return std::nullopt;
-    }
-    if (status.type() == fs::file_type::directory) {
+    case FileRead::Folder:
         why = "it is a folder";
         return std::nullopt;
-    }
-    if (status.type() != fs::file_type::regular) {
+    case FileRead::NotRegular:
         why = "it is not a regular file";
         return std::nullopt;
+    case FileRead::Failed:
+        break;
     }
-    errno = 0;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr) {
-        why = std::string("it cannot be read: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes(MaxGameTextSize + 1, '\0');
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-    const bool failed = std::ferror(in) != 0;
-    const int error = errno;
-    std::fclose(in);
-    if (failed) {
-        why = std::string("it cannot be read: ") + std::strerror(error != 0 ? error : EIO);
-        return std::nullopt;
-    }
-    if (got > MaxGameTextSize) {
-        why = "it is larger than 1 MiB";
-        return std::nullopt;
-    }
-    bytes.resize(got);
-    return bytes;
+    why = std::string("it cannot be read: ") + std::strerror(read.error != 0 ? read.error : EIO);
+    return std::nullopt;
 }
 
 void Complain(GameFileWindow& f, std::string_view title, std::string_view heading,

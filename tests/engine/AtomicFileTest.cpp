@@ -320,5 +320,38 @@ TEST(ReplaceFile, AFailedSyncLeavesTheOldFile) {
     EXPECT_EQ(Contents(scratch.path()), std::vector<std::string>{"View.ini"});
 }
 
+// --------------------------------------------------------------- reading
+
+// Only a regular file is read; a pipe without a writer answers at once
+// (opened without waiting, its type told by the file opened).
+TEST(ReadRegularFile, ReadsRegularFilesOnlyAndNeverWaits) {
+    ScratchFolder scratch;
+    WriteBytes(scratch.path() / "game.wexel", "0123456789");
+    ASSERT_EQ(::mkfifo((scratch.path() / "pipe").c_str(), 0600), 0);
+    fs::create_directory(scratch.path() / "folder");
+    fs::create_symlink("game.wexel", scratch.path() / "link");
+    const struct {
+        fs::path file;
+        std::size_t limit;
+        FileRead::Outcome outcome;
+        std::string bytes;
+    } cases[] = {
+        {scratch.path() / "game.wexel", 100, FileRead::Read, "0123456789"},
+        {scratch.path() / "link", 100, FileRead::Read, "0123456789"},
+        // One byte more than the limit tells a file that is too long.
+        {scratch.path() / "game.wexel", 4, FileRead::Read, "01234"},
+        {scratch.path() / "missing", 100, FileRead::Missing, ""},
+        {scratch.path() / "game.wexel" / "below", 100, FileRead::Missing, ""},
+        {scratch.path() / "folder", 100, FileRead::Folder, ""},
+        {scratch.path() / "pipe", 100, FileRead::NotRegular, ""},
+        {"/dev/null", 100, FileRead::NotRegular, ""},
+    };
+    for (const auto& c : cases) {
+        const FileRead read = ReadRegularFile(c.file, c.limit);
+        EXPECT_EQ(read.outcome, c.outcome) << c.file;
+        EXPECT_EQ(read.bytes, c.bytes) << c.file;
+    }
+}
+
 } // namespace
 } // namespace wexel::test
