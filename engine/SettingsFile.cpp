@@ -10,7 +10,9 @@
 #include <system_error>
 
 #if __has_include(<pwd.h>) && __has_include(<unistd.h>)
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 #define WEXEL_HAVE_POSIX 1
 #endif
@@ -225,12 +227,43 @@ std::optional<int> SettingsFile::readInteger(std::string_view section,
     }
 }
 
+#ifdef WEXEL_HAVE_POSIX
+// Held while a file of the folder is read, changed and renamed into place,
+// so that another instance of the game writing another key in between
+// cannot lose this write, nor this one its. Without a folder to lock, the
+// write goes on unguarded.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+#else
+struct FolderLock {
+    explicit FolderLock(const fs::path&) {}
+};
+#endif
+
 bool SettingsFile::writeInteger(std::string_view section, std::string_view key,
                                 int value) const noexcept {
     try {
         if (file_.empty()) return false;
         const std::optional<fs::path> target = FinalTarget(file_);
         if (!target) return false;
+        std::error_code made;
+        if (!target->parent_path().empty()) fs::create_directories(target->parent_path(), made);
+        const FolderLock lock(target->parent_path());
         std::string text;
         switch (Load(*target, text)) {
         case Loaded::Whole:
