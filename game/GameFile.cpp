@@ -11,10 +11,8 @@ namespace wexel {
 
 namespace {
 
-// Move numbers and the schedule's thresholds: far beyond anything a game
-// reaches (only board setups take the move number past 60), and far enough
-// from the ends of the integers that no arithmetic on them can overflow.
-constexpr int MoveLimit = 1 << 24;
+// Move numbers, record lengths and the schedule's thresholds.
+constexpr int MoveLimit = MoveNumberLimit;
 
 enum class Kind {
     // `count` decimal integers separated by blanks, each in low..high.

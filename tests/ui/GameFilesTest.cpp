@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -203,6 +204,54 @@ TEST_F(GameFiles, ASavedGameOpensInAnotherWindowToTheSameGame) {
     for (Session* session : {&s, &other}) session->trigger(Control::white);
     EXPECT_EQ(test::Differences(other.g(), s.g()), "");
     EXPECT_EQ(test::WindowDifferences(other.w, s.w), "");
+}
+
+// A game at either end of the move numbers a file holds goes on, and what
+// it comes to is saved and opened again: a move (and the computer's reply)
+// at the top, a disc taken off in setup at the bottom.
+TEST_F(GameFiles, AGameAtTheEdgeOfTheMoveNumbersGoesOnAndOpensAgain) {
+    const std::string start = WriteGameFile(CurrentGame(s.g(), s.w, s.w));
+    const auto with = [&](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::function<void(Session&)> play;
+    } cases[] = {
+        {"the top, after a move",
+         with(with(with(start, "\nMoveNumber 0\n", "\nMoveNumber 16777216\n"),
+                   "\nRecordLength 0\n", "\nRecordLength 16777216\n"),
+              "\nHumanToMoveOutside 0\n", "\nHumanToMoveOutside 1\n"),
+         [](Session& s) { s.clickSquare(43); }},
+        {"the bottom, a disc taken off in setup",
+         with(with(start, "\nMoveNumber 0\n", "\nMoveNumber -16777216\n"), "\nSetupModeOn 0\n",
+              "\nSetupModeOn 1\n"),
+         [](Session& s) {
+             s.trigger(Control::putnothing);
+             s.clickSquare(44);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.w.messages.clear();
+        open("edge.wexel", c.text);
+        ASSERT_TRUE(s.w.messages.empty()) << s.w.messages.front();
+        const std::string opened = WriteGameFile(CurrentGame(s.g(), s.w, s.w));
+        c.play(s);
+        ASSERT_NE(WriteGameFile(CurrentGame(s.g(), s.w, s.w)), opened) << "nothing was played";
+        s.w.saveAnswer = file("after.wexel");
+        s.trigger(Control::Savegame1);
+        ASSERT_TRUE(s.w.messages.empty()) << s.w.messages.front();
+        Session other(folder.path());
+        other.w.openAnswer = file("after.wexel");
+        other.trigger(Control::Opengame1);
+        ASSERT_TRUE(other.w.messages.empty()) << other.w.messages.front();
+        s.controller->Bupdate();
+        EXPECT_EQ(test::Differences(other.g(), s.g()), "");
+    }
 }
 
 TEST_F(GameFiles, ACancelledDialogDoesNothing) {
