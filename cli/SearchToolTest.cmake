@@ -311,6 +311,16 @@ foreach(stack default 256 1024 3072 unlimited)
     fail("stack limit ${stack}: exit ${tool_rc}, answer '${answer}' (default '${deep_answer}'), error '${tool_err}'")
   endif()
 endforeach()
+# Address space for the program but not for eight thread stacks: the search
+# makes do with the threads it gets, or none, to the same answer.
+if(NOT SANITIZED)
+  run_shell("printf '%s\\n' \"$1\" | (ulimit -v 40000; exec \"$0\" --threads 8)" "${deep_line}")
+  string(STRIP "${tool_out}" answer)
+  string(REGEX REPLACE " [0-9]+ [0-9]+ [0-9]+$" "" answer "${answer}")
+  if(NOT tool_rc EQUAL 0 OR NOT answer STREQUAL deep_answer)
+    fail("without room for the threads: exit ${tool_rc}, answer '${answer}', error '${tool_err}'")
+  endif()
+endif()
 
 foreach(bad_option "--threads;0" "--threads;65" "--threads;x" "--threads" "--thread;2")
   set(TOOL_ARGS ${bad_option})
