@@ -54,7 +54,9 @@ std::uint64_t Hash(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CommandScript script(SettingsFile({}), Schedules::Shallow);
-    const SavedGame current = CurrentGame(script.state(), script.window(), script.window());
+    // The game on screen has its level's own schedule, as a window's always has.
+    SavedGame current = CurrentGame(script.state(), script.window(), script.window());
+    current.game().LevelSchedule[0] = script.levelSchedule()[0];
 
     const ReadResult read = ReadGameText(text, current);
     if (!read.game) {

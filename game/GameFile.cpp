@@ -4,16 +4,15 @@
 #include <charconv>
 #include <type_traits>
 
+#include "game/LevelSchedules.h"
 #include "game/Transcript.h"
 
 namespace wexel {
 
 namespace {
 
-// Move numbers and the schedule's thresholds: far beyond anything a game
-// reaches (only board setups take the move number past 60), and far enough
-// from the ends of the integers that no arithmetic on them can overflow.
-constexpr int MoveLimit = 1 << 24;
+// Move numbers, record lengths and the schedule's thresholds.
+constexpr int MoveLimit = MoveNumberLimit;
 
 enum class Kind {
     // `count` decimal integers separated by blanks, each in low..high.
@@ -336,9 +335,14 @@ std::string WriteGameFile(const SavedGame& game) {
 
 ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
     const TextLine& head = lines.front();
-    const std::vector<std::string_view> version = Words(head.text.substr(GameFileName.size()));
+    if (head.text.find('\r') != std::string_view::npos) {
+        return ReadResult::Fault(head.number, "the lines end in a carriage return alone; line "
+                                              "ends are a line feed, with or without one");
+    }
+    const std::string_view rest = head.text.substr(GameFileName.size());
+    const std::vector<std::string_view> version = Words(rest);
     const std::optional<long long> number =
-        version.size() == 1 ? Integer(version[0]) : std::nullopt;
+        version.size() == 1 && IsBlank(rest[0]) ? Integer(version[0]) : std::nullopt;
     if (!number || *number < 1) {
         return ReadResult::Fault(head.number, "the first line names no version of the format");
     }
@@ -351,6 +355,7 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
     SavedGame game;
     GameState& g = game.game();
     bool seen[GameFieldCount] = {};
+    int fieldLines[GameFieldCount] = {};
     bool entrySeen[EntryFieldCount] = {};
     int entry = -1;
     int entryLine = 0;
@@ -386,7 +391,11 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
                 return ReadResult::Fault(line.number, "Entry needs a move number from 0 to " +
                                                           std::to_string(RecordSize - 1));
             }
-            if (*n <= entry) {
+            if (*n == entry) {
+                return ReadResult::Fault(line.number,
+                                         "entry " + std::to_string(*n) + " is given twice");
+            }
+            if (*n < entry) {
                 return ReadResult::Fault(
                     line.number, "entry " + std::to_string(*n) + " comes after entry " +
                                      std::to_string(entry) + "; entries go by rising move number");
@@ -410,6 +419,7 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
             bool& given = entry < 0 ? seen[f - GameFields] : entrySeen[f - EntryFields];
             if (given) return ReadResult::Fault(line.number, std::string(name) + " is given twice");
             given = true;
+            if (entry < 0) fieldLines[f - GameFields] = line.number;
             if (auto fault = ReadValues(*f, words, line.number, game, std::max(entry, 0))) {
                 return std::move(*fault);
             }
@@ -421,6 +431,13 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
     for (int i = 0; i < GameFieldCount; ++i) {
         if (!seen[i])
             return ReadResult::Fault(lastLine, std::string(GameFields[i].name) + " is missing");
+    }
+    // The search's depth follows the schedule: only the level commands'
+    // schedules keep every reply as bounded as the deepest level's.
+    if (!IsScheduleOfLevel(g.LevelNumber, g.LevelSchedule)) {
+        const int at = int(FindField(GameFields, GameFieldCount, "LevelSchedule") - GameFields);
+        return ReadResult::Fault(fieldLines[at], "LevelSchedule is not the schedule of LevelNumber " +
+                                                     std::to_string(g.LevelNumber));
     }
     for (int n = 0; n < RecordSize; ++n) {
         if (g.RecordInLine[n] != 0 && n > g.RecordLength) {

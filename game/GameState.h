@@ -33,6 +33,19 @@ inline constexpr int RecordSize = 62;
 inline constexpr int FlipListSize = 30;
 inline constexpr int ScheduleSize = 11;
 
+// The farthest a move number or a record length goes either way: far beyond
+// anything a game reaches (only board setups take the move number past 60),
+// and far enough from the ends of the integers that no arithmetic on them
+// can overflow. A game file holds no other, and play stops counting there,
+// so that every game can be kept in a file and opened again.
+inline constexpr std::int32_t MoveNumberLimit = std::int32_t{1} << 24;
+
+// The move number moved on by `by` (1 or -1), held within the limit.
+inline std::int32_t MoveNumberAfter(std::int32_t n, int by) {
+    const std::int32_t next = n + by;
+    return next > MoveNumberLimit ? MoveNumberLimit : next < -MoveNumberLimit ? -MoveNumberLimit : next;
+}
+
 struct RecordEntry {
     std::int32_t Board[BoardSize];
     std::int32_t SquareWeights[BoardSize];

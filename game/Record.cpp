@@ -6,7 +6,7 @@
 namespace wexel {
 
 void RecordPosition(GameState& g) {
-    g.MoveNumber += 1;
+    g.MoveNumber = MoveNumberAfter(g.MoveNumber, 1);
     g.RecordLength = g.MoveNumber;
     LeaveLineAbove(g, g.MoveNumber);
     if (g.MoveNumber < 0 || g.MoveNumber >= RecordSize) return;

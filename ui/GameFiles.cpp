@@ -50,56 +50,34 @@ std::string Sentence(std::string clause) {
 }
 
 // The bytes of a game file, or why they cannot be had. Only a regular file
-// is opened (a pipe or a device could keep the window waiting), and never
-// more than the largest game text is read.
-std::optional<std::string> ReadBytesUpTo(const fs::path& file, std::size_t limit,
-                                         std::string& why) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) {
-        why = "it does not exist";
-        return std::nullopt;
-    }
-    if (ec) {
-        why = "it cannot be read: " + ec.message();
-        return std::nullopt;
-    }
-    if (status.type() == fs::file_type::directory) {
-        why = "it is a folder";
-        return std::nullopt;
-    }
-    if (status.type() != fs::file_type::regular) {
-        why = "it is not a regular file";
-        return std::nullopt;
-    }
-    errno = 0;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr) {
-        why = std::string("it cannot be read: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes(limit + 1, '\0');
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-    const bool failed = std::ferror(in) != 0;
-    const int error = errno;
-    std::fclose(in);
-    if (failed) {
-        why = std::string("it cannot be read: ") + std::strerror(error != 0 ? error : EIO);
-        return std::nullopt;
-    }
-    if (got > limit) {
-        why = "it is larger than " + std::to_string(limit >> 20) + " MiB";
-        return std::nullopt;
-    }
-    bytes.resize(got);
-    return bytes;
-}
-
+// is read (a pipe or a device could keep the window waiting), and never
+// more than the limit asked for.
 } // namespace
 
 std::optional<std::string> ReadFileBytes(const fs::path& file, std::size_t limit,
                                          std::string& why) {
-    return ReadBytesUpTo(file, limit, why);
+    FileRead read = ReadRegularFile(file, limit);
+    switch (read.outcome) {
+    case FileRead::Read:
+        if (read.bytes.size() > limit) {
+            why = "it is larger than " + std::to_string(limit >> 20) + " MiB";
+            return std::nullopt;
+        }
+        return std::move(read.bytes);
+    case FileRead::Missing:
+        why = "it does not exist";
+        return std::nullopt;
+    case FileRead::Folder:
+        why = "it is a folder";
+        return std::nullopt;
+    case FileRead::NotRegular:
+        why = "it is not a regular file";
+        return std::nullopt;
+    case FileRead::Failed:
+        break;
+    }
+    why = std::string("it cannot be read: ") + std::strerror(read.error != 0 ? read.error : EIO);
+    return std::nullopt;
 }
 
 void Complain(GameFileWindow& f, std::string_view title, std::string_view heading,
@@ -189,7 +167,7 @@ std::string SaveGameTo(const fs::path& file, std::string_view text) {
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
         return "the folder " + Quoted(folder) + " does not exist";
     }
-    return ReplaceFileWith(*target, text);
+    return ReplaceRegularFileWith(*target, text);
 }
 
 std::optional<fs::path> opengame(GameState& g, Window& w, GameFileWindow& f) {
@@ -201,12 +179,15 @@ std::optional<fs::path> opengame(GameState& g, Window& w, GameFileWindow& f) {
 std::optional<fs::path> savegame(const GameState& g, const Window& w, GameFileWindow& f) {
     const std::optional<fs::path> file = f.chooseGameToSave();
     if (!file) return std::nullopt;
+    std::error_code ec;
+    const bool earlier = fs::is_regular_file(*file, ec);
     const SavedGame game = CurrentGame(g, w, f);
     const std::string failure =
         SaveGameTo(*file, IsGgfName(*file) ? GgfOf(game) : WriteGameText(game));
     if (failure.empty()) return file;
-    f.showMessage("Save game", "Cannot save " + Quoted(*file) + ": " + failure +
-                                   ".\nAn earlier file of that name is left as it was.");
+    f.showMessage("Save game", "Cannot save " + Quoted(*file) + ": " + failure + "." +
+                                   (earlier ? "\nAn earlier file of that name is left as it was."
+                                            : ""));
     return std::nullopt;
 }
 

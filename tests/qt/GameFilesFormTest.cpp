@@ -298,8 +298,7 @@ TEST_F(GameFileMessages, AFailedSaveIsReportedInAMessageBox) {
     QString text;
     WithModals([&] { action(Control::Savegame1)->trigger(); },
                {TypePath("SaveGameDialog", path("loop.wexel")), ReadMessage(text)});
-    EXPECT_EQ(text, QStringLiteral("Cannot save \"%1\": the symbolic link cannot be followed.\n"
-                                   "An earlier file of that name is left as it was.")
+    EXPECT_EQ(text, QStringLiteral("Cannot save \"%1\": the symbolic link cannot be followed.")
                         .arg(path("loop.wexel")));
     EXPECT_TRUE(QFileInfo(path("loop.wexel")).isSymLink());
 }

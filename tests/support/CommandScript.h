@@ -239,6 +239,13 @@ public:
     void keepGamesIn(std::filesystem::path file) { gameFile_ = std::move(file); }
     const std::filesystem::path& gameFile() const { return gameFile_; }
 
+    // The game as "Save game..." writes it: with the level's own schedule,
+    // the only kind a game file holds, in place of a shallow one.
+    std::string gameFileText() const;
+    // After a game was opened from outside the commands: the level's schedule
+    // it brought, made shallow as the commands' own.
+    void openedGame() { keepLevelSchedule(); }
+
     // The schedule as the last level command (or start-up) wrote it, before
     // a shallow schedule replaced its first threshold.
     const std::array<int, ScheduleSize>& levelSchedule() const { return levelSchedule_; }
@@ -259,8 +266,6 @@ private:
     };
 
     void keepLevelSchedule();
-    // An opened game brings its own level.
-    void adoptLevelSchedule();
 
     Window window_;
     RecordingViewPanel panel_;

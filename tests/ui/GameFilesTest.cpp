@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -209,6 +210,54 @@ TEST_F(GameFiles, ASavedGameOpensInAnotherWindowToTheSameGame) {
     EXPECT_EQ(test::WindowDifferences(other.w, s.w), "");
 }
 
+// A game at either end of the move numbers a file holds goes on, and what
+// it comes to is saved and opened again: a move (and the computer's reply)
+// at the top, a disc taken off in setup at the bottom.
+TEST_F(GameFiles, AGameAtTheEdgeOfTheMoveNumbersGoesOnAndOpensAgain) {
+    const std::string start = WriteGameFile(CurrentGame(s.g(), s.w, s.w));
+    const auto with = [&](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::function<void(Session&)> play;
+    } cases[] = {
+        {"the top, after a move",
+         with(with(with(start, "\nMoveNumber 0\n", "\nMoveNumber 16777216\n"),
+                   "\nRecordLength 0\n", "\nRecordLength 16777216\n"),
+              "\nHumanToMoveOutside 0\n", "\nHumanToMoveOutside 1\n"),
+         [](Session& s) { s.clickSquare(43); }},
+        {"the bottom, a disc taken off in setup",
+         with(with(start, "\nMoveNumber 0\n", "\nMoveNumber -16777216\n"), "\nSetupModeOn 0\n",
+              "\nSetupModeOn 1\n"),
+         [](Session& s) {
+             s.trigger(Control::putnothing);
+             s.clickSquare(44);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.w.messages.clear();
+        open("edge.wexel", c.text);
+        ASSERT_TRUE(s.w.messages.empty()) << s.w.messages.front();
+        const std::string opened = WriteGameFile(CurrentGame(s.g(), s.w, s.w));
+        c.play(s);
+        ASSERT_NE(WriteGameFile(CurrentGame(s.g(), s.w, s.w)), opened) << "nothing was played";
+        s.w.saveAnswer = file("after.wexel");
+        s.trigger(Control::Savegame1);
+        ASSERT_TRUE(s.w.messages.empty()) << s.w.messages.front();
+        Session other(folder.path());
+        other.w.openAnswer = file("after.wexel");
+        other.trigger(Control::Opengame1);
+        ASSERT_TRUE(other.w.messages.empty()) << other.w.messages.front();
+        s.controller->Bupdate();
+        EXPECT_EQ(test::Differences(other.g(), s.g()), "");
+    }
+}
+
 TEST_F(GameFiles, ACancelledDialogDoesNothing) {
     s.clickSquare(43);
     const SavedGame before(s.g(), {});
@@ -246,13 +295,15 @@ TEST_F(GameFiles, AFailedSaveSaysSoAndLeavesTheEarlierFileWhole) {
     fs::remove(file("gone"));
     fs::create_directory(file("folder.wexel"));
     fs::create_symlink("loop.wexel", file("loop.wexel"));
+    ASSERT_EQ(::mkfifo(file("pipe.wexel").c_str(), 0600), 0);
     const struct {
         fs::path target;
         std::string failure;
     } cases[] = {
         {inGone, "the folder \"" + file("gone").string() + "\" does not exist"},
-        {file("folder.wexel"), "cannot replace the file: Is a directory"},
+        {file("folder.wexel"), "it is a folder"},
         {file("loop.wexel"), "the symbolic link cannot be followed"},
+        {file("pipe.wexel"), "it is not a regular file (a pipe or a device), which is left as it is"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -260,12 +311,13 @@ TEST_F(GameFiles, AFailedSaveSaysSoAndLeavesTheEarlierFileWhole) {
         s.w.saveAnswer = c.target;
         s.trigger(Control::Savegame1);
         ASSERT_EQ(s.w.messages.size(), 1u);
-        EXPECT_EQ(s.w.messages[0], "Save game: Cannot save \"" + c.target.string() +
-                                       "\": " + c.failure +
-                                       ".\nAn earlier file of that name is left as it was.");
+        // There was no earlier file to keep.
+        EXPECT_EQ(s.w.messages[0],
+                  "Save game: Cannot save \"" + c.target.string() + "\": " + c.failure + ".");
     }
     EXPECT_FALSE(fs::exists(file("gone"))) << "a folder that went is not made anew";
     EXPECT_TRUE(fs::is_directory(file("folder.wexel")));
+    EXPECT_TRUE(fs::is_fifo(file("pipe.wexel")));
 
     // No room on the disk for the new file: the old one stays as it was.
     WriteBytes(file("old.wexel"), "the earlier game");
