@@ -11,6 +11,9 @@ target_link_libraries(make_search_cases PRIVATE wexel_search_cases)
 add_executable(search_guard_tests ${CMAKE_CURRENT_LIST_DIR}/SearchGuardTest.cpp)
 target_link_libraries(search_guard_tests PRIVATE wexel_search_cases)
 target_compile_definitions(search_guard_tests PRIVATE
-  WEXEL_SEARCH_CASES="${CMAKE_CURRENT_LIST_DIR}/data/search-cases.txt"
-  $<$<BOOL:${WEXEL_SANITIZE}>:WEXEL_SANITIZED_TESTS>)
+  WEXEL_SEARCH_CASES="${CMAKE_CURRENT_LIST_DIR}/data/search-cases.txt")
+# Sanitizer builds play fewer games; the table they search whole.
+if(WEXEL_SANITIZE)
+  target_compile_definitions(search_guard_tests PRIVATE WEXEL_SANITIZED_TESTS)
+endif()
 gtest_discover_tests(search_guard_tests)
