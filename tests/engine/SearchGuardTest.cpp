@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SearchCases.h"
@@ -20,11 +21,13 @@ namespace {
 
 using test::SearchAnswer;
 
-// Sanitizer builds run a few games of each kind; the table always whole.
+// The games of a level come in two halves, each a test of its own, so that
+// they run side by side. Sanitizer builds play one game in each half; the
+// table they search whole.
 #if defined(WEXEL_SANITIZED_TESTS)
-constexpr int GamesPerLevel = 1;
+constexpr int GamesPerHalf = 1;
 #else
-constexpr int GamesPerLevel = 6;
+constexpr int GamesPerHalf = 3;
 #endif
 
 // The thread counts every position is searched on, spread over them even
@@ -67,14 +70,22 @@ int CompareWithPlain(const std::vector<std::unique_ptr<GameState>>& positions) {
     return compared;
 }
 
-class AtLevel : public ::testing::TestWithParam<int> {};
+class AtLevel : public ::testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    int level() const { return std::get<0>(GetParam()); }
+    // The positions of one half of the level's games, from `seed` on.
+    std::vector<std::unique_ptr<GameState>> positions(unsigned seed) const {
+        const int half = std::get<1>(GetParam());
+        return test::NaturalPositions(level(), GamesPerHalf,
+                                      seed + 100u * static_cast<unsigned>(level()) +
+                                          static_cast<unsigned>(half * GamesPerHalf));
+    }
+};
 
 // The positions at which seeded games asked the computer for its move.
 TEST_P(AtLevel, NaturalGamesDecideAsThePlainSearch) {
-    const auto positions =
-        test::NaturalPositions(GetParam(), GamesPerLevel, 7000u + 100u * GetParam());
+    const auto positions = this->positions(7000u);
     const int compared = CompareWithPlain(positions);
-    RecordProperty("compared", compared);
     std::printf("%d of %zu positions compared\n", compared, positions.size());
     EXPECT_GT(compared, 0);
 }
@@ -83,9 +94,8 @@ TEST_P(AtLevel, NaturalGamesDecideAsThePlainSearch) {
 // schedules that end the search at every ply, most of them aimed at the
 // move number the search reads them at and the rest at MoveNumber.
 TEST_P(AtLevel, SetupExitsWithSchedulesAimedAtTheScheduleNumber) {
-    const auto positions =
-        test::NaturalPositions(GetParam(), GamesPerLevel, 9000u + 100u * GetParam());
-    std::mt19937 rng(51u + static_cast<unsigned>(GetParam()));
+    const auto positions = this->positions(9000u);
+    std::mt19937 rng(51u + static_cast<unsigned>(level() + 10 * std::get<1>(GetParam())));
     std::vector<std::unique_ptr<GameState>> exits;
     for (const auto& p : positions) {
         auto g = std::make_unique<GameState>(*p);
@@ -101,17 +111,17 @@ TEST_P(AtLevel, SetupExitsWithSchedulesAimedAtTheScheduleNumber) {
     EXPECT_GT(compared, static_cast<int>(exits.size()) / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(SearchGuard, AtLevel, ::testing::Values(4, 5, 6, 7, 8, 9),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             switch (info.param) {
-                             case 8: return std::string("Fun1");
-                             case 9: return std::string("Fun2");
-                             case 4: return std::string("Amateur");
-                             case 5: return std::string("Expert");
-                             case 6: return std::string("Master");
-                             default: return std::string("GrandMaster");
-                             }
-                         });
+std::string HalfName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+    static const char* const names[] = {"Amateur", "Expert", "Master",
+                                        "GrandMaster", "Fun1", "Fun2"};
+    return std::string(names[std::get<0>(info.param) - 4]) +
+           (std::get<1>(info.param) == 0 ? "_FirstHalf" : "_SecondHalf");
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchGuard, AtLevel,
+                         ::testing::Combine(::testing::Values(4, 5, 6, 7, 8, 9),
+                                            ::testing::Values(0, 1)),
+                         HalfName);
 
 class Table : public ::testing::TestWithParam<int> {};
 
