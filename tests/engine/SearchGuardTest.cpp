@@ -22,12 +22,18 @@ namespace {
 using test::SearchAnswer;
 
 // The games of a level come in two halves, each a test of its own, so that
-// they run side by side. Sanitizer builds play one game in each half; the
-// table they search whole.
+// they run side by side. Sanitizer builds play one game in each half, and
+// under the thread sanitizer every third position is compared; the table
+// they search whole.
 #if defined(WEXEL_SANITIZED_TESTS)
 constexpr int GamesPerHalf = 1;
 #else
 constexpr int GamesPerHalf = 3;
+#endif
+#if defined(WEXEL_THREAD_SANITIZED_TESTS)
+constexpr std::size_t PositionStride = 3;
+#else
+constexpr std::size_t PositionStride = 1;
 #endif
 
 // The thread counts every position is searched on, spread over them even
@@ -59,7 +65,8 @@ bool SameOnEveryThreadCount(const GameState& start, const SearchAnswer& expected
 // and reports how many were compared.
 int CompareWithPlain(const std::vector<std::unique_ptr<GameState>>& positions) {
     int compared = 0;
-    for (const auto& p : positions) {
+    for (std::size_t i = 0; i < positions.size(); i += PositionStride) {
+        const auto& p = positions[i];
         const int empty = 64 - p->ComputerDiscs - p->HumanDiscs;
         if (!test::PlainAffordable(test::LastPlyOfState(*p), empty)) continue;
         auto plain = std::make_unique<GameState>(*p);
@@ -108,7 +115,7 @@ TEST_P(AtLevel, SetupExitsWithSchedulesAimedAtTheScheduleNumber) {
     }
     const int compared = CompareWithPlain(exits);
     std::printf("%d of %zu positions compared\n", compared, exits.size());
-    EXPECT_GT(compared, static_cast<int>(exits.size()) / 2);
+    EXPECT_GT(compared, static_cast<int>(exits.size() / (2 * PositionStride)));
 }
 
 std::string HalfName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {

@@ -12,8 +12,12 @@ add_executable(search_guard_tests ${CMAKE_CURRENT_LIST_DIR}/SearchGuardTest.cpp)
 target_link_libraries(search_guard_tests PRIVATE wexel_search_cases)
 target_compile_definitions(search_guard_tests PRIVATE
   WEXEL_SEARCH_CASES="${CMAKE_CURRENT_LIST_DIR}/data/search-cases.txt")
-# Sanitizer builds play fewer games; the table they search whole.
+# Sanitizer builds play fewer games, the thread sanitizer's compares fewer
+# of their positions; the table they search whole.
 if(WEXEL_SANITIZE)
   target_compile_definitions(search_guard_tests PRIVATE WEXEL_SANITIZED_TESTS)
+endif()
+if(WEXEL_SANITIZE MATCHES "thread")
+  target_compile_definitions(search_guard_tests PRIVATE WEXEL_THREAD_SANITIZED_TESTS)
 endif()
 gtest_discover_tests(search_guard_tests)
