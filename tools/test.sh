@@ -15,8 +15,8 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-# The search's own threads under the thread sanitizer: the search tests
-# only, some 20 seconds.
+# The search's own threads under the thread sanitizer: the search tests and
+# the search guard only.
 echo "== tsan build"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
