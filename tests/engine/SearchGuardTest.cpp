@@ -55,7 +55,7 @@ bool SameOnEveryThreadCount(const GameState& start, const SearchAnswer& expected
     for (const int threads : ThreadCounts) {
         const SearchAnswer fast = FastOn(start, threads);
         EXPECT_EQ(fast, expected) << "threads " << threads << "\n"
-                                  << (c ? test::CaseText(*c) : std::string("(weights)"));
+                                  << (c ? test::CaseText(*c) : std::string("(weights of none of the grids)"));
         if (fast != expected) return false;
     }
     return true;
