@@ -20,8 +20,8 @@ done
 echo "== package"
 bash tests/install/package-test.sh
 
-# The search's own threads under the thread sanitizer: the search tests
-# only, some 20 seconds.
+# The search's own threads under the thread sanitizer: the search tests and
+# the search guard only.
 echo "== tsan build"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "game/Rules.h"
 #include "support/BoardFixture.h"
+#include "support/RecordingWindow.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/StatusLine.h"
 
@@ -179,6 +181,28 @@ TEST(StatusOf, TellsTheResultOfAGameOverEachWay) {
     }
     auto g = StartGame();
     EXPECT_FALSE(GameIsOver(*g));
+}
+
+// A position in which the computer moves next: ">" shows its move while the
+// record goes on above it, and at the end of the record there is none to see.
+TEST(StatusOf, TellsWhetherTheComputersMoveIsRecordedAbove) {
+    auto g = StartGame();
+    RecordingWindow w;
+    g->ClickColumn = 6;
+    g->ClickRow = 5;
+    PlayHumanMove(*g, w);
+    ASSERT_EQ(g->HumanMoveDone, 1);
+    ASSERT_EQ(g->MoveNumber, 1);
+    ASSERT_EQ(HumanToMoveAt(*g, 1), 0) << "the computer moves next";
+    const struct {
+        int recordLength;
+        std::string text;
+    } cases[] = {{1, ComputerToMoveAtEndText}, {2, ComputerToMoveText}, {3, ComputerToMoveText}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recordLength);
+        g->RecordLength = c.recordLength;
+        EXPECT_EQ(StatusOf(*g, false).Text, c.text);
+    }
 }
 
 } // namespace
