@@ -1,14 +1,16 @@
-// FindComputerMove: picks the compilation of the fast search that suits the
-// processor. Counting bits is the search's most frequent operation; where
-// the processor counts them in one instruction the search runs more than
-// twice as fast; with 256-bit vectors a move's flips and a side's moves come
-// four directions at a time. The portable compilation covers every other
-// machine.
-#define WEXEL_SEARCH_VARIANT portable
-#include "engine/FastSearch.inc"
+// FindComputerMove: picks the compilation of the fast search (engine/search/)
+// that suits the processor. Counting bits is the search's most frequent
+// operation; where the processor counts them in one instruction the search
+// runs more than twice as fast; with 256-bit vectors a move's flips and a
+// side's moves come four directions at a time. The portable compilation
+// covers every other machine.
+#include "engine/Search.h"
 
 namespace wexel {
 
+namespace portable {
+void Find(GameState& g, Window& w);
+}
 #if defined(WEXEL_POPCNT_SEARCH)
 namespace popcnt {
 void Find(GameState& g, Window& w);
