@@ -17,6 +17,10 @@ inline constexpr int SearchPhaseAt(int moveNumber) {
     return moveNumber < EndgameFromMove ? PotentialMobilityPhase : MobilityPhase;
 }
 
+// The element of the level's schedule that holds PositionalUntil: up to
+// that move number the search is positional, after it only discs count.
+inline constexpr int PositionalUntilIndex = 8;
+
 // The mobility term counts an opponent move only on a square weighing at
 // least this.
 inline constexpr int CountedMoveWeight = -2;

@@ -8,6 +8,7 @@
 
 #include "engine/SearchRules.h"
 #include "engine/movegen/MoveGen.h"
+#include "game/GameState.h"
 
 #if !defined(WEXEL_SEARCH_VARIANT)
 #error "engine/search/Evaluation.h belongs to a compilation of the fast search"
@@ -90,6 +91,32 @@ struct PenaltyRules {
         return (PotentialPart ? HeldCornerEdgeWeight : 0) + (MobilityPart ? LateCornerWeight : 0);
     }
 };
+
+// The penalty's rules for a search of `g`: its empty-square list, its
+// weights as they stand, its search phase, and its schedule read at
+// g.Search.ScheduleMoveNumber.
+inline PenaltyRules PenaltyRulesOf(const GameState& g) {
+    PenaltyRules r;
+    for (int i = 1; i <= g.EmptyCount; ++i) {
+        const int s = g.EmptySquares[i];
+        r.Listed |= MaskOf(s);
+        if (g.SquareWeights[s] >= CountedMoveWeight) r.Counted |= MaskOf(s);
+    }
+    const bool positional = g.Search.ScheduleMoveNumber <= g.LevelSchedule[PositionalUntilIndex];
+    r.LateCornerWeight = positional ? LateHeldCornerEdgeWeight : 0;
+    r.MobilityPart = g.SearchPhase != PotentialMobilityPhase;
+    r.PotentialPart = g.SearchPhase != MobilityPhase;
+    return r;
+}
+
+// The discs of the side with `code` on the board of `g`.
+inline Bits DiscsOf(const GameState& g, int code) {
+    Bits discs = 0;
+    for (int b = 0; b < 64; ++b) {
+        if (g.Board[SquareOfBit(b)] == code) discs |= Bits{1} << b;
+    }
+    return discs;
+}
 
 // The opponent's moves now open to it on counted squares, less the late
 // corner term for the mover's `held` discs next to occupied corners.

@@ -48,9 +48,10 @@ FastSearch::FastSearch(GameState& g)
     const int discs = 64 - g.EmptyCount;
     const int sn = n < discs - 3 ? n : discs - 3;
     g.Search.ScheduleMoveNumber = sn;
-    // Disc counting from PositionalUntil on: the weights no longer matter.
-    discCounting_ = sn > g.LevelSchedule[8];
+    // Disc counting after PositionalUntil: the weights no longer matter.
+    discCounting_ = sn > g.LevelSchedule[PositionalUntilIndex];
     ReadWeights(g, discCounting_);
+    penalty_ = PenaltyRulesOf(g);
     GroupSquaresByWeight();
     ReadSchedule(g, sn);
 }
@@ -72,28 +73,19 @@ void FastSearch::ListEmptySquares(GameState& g) {
             if (g.Board[s] == Empty) g.EmptySquares[++g.EmptyCount] = s;
         }
     }
-    penalty_.Listed = 0;
-    for (int i = 1; i <= g.EmptyCount; ++i) {
-        listedBit_[i] = BitOf(g.EmptySquares[i]);
-        penalty_.Listed |= MaskOf(g.EmptySquares[i]);
-    }
+    for (int i = 1; i <= g.EmptyCount; ++i) listedBit_[i] = BitOf(g.EmptySquares[i]);
     emptyCount_ = g.EmptyCount;
 }
 
-// The weight of every bit's square, all 0 from the disc-counting phase on
-// (and left so in `g`), and the squares on which an opponent move counts.
+// The weight of every bit's square, all 0 in the disc-counting phase (and
+// left so in `g`).
 void FastSearch::ReadWeights(GameState& g, bool discCounting) {
     if (discCounting) {
         for (int x = 1; x <= 8; ++x) {
             for (int y = 1; y <= 8; ++y) g.SquareWeights[SquareOf(x, y)] = 0;
         }
     }
-    penalty_.Counted = 0;
-    for (int b = 0; b < 64; ++b) {
-        bitWeight_[b] = g.SquareWeights[SquareOfBit(b)];
-        if (bitWeight_[b] >= CountedMoveWeight) penalty_.Counted |= Bits{1} << b;
-    }
-    penalty_.Counted &= penalty_.Listed;
+    for (int b = 0; b < 64; ++b) bitWeight_[b] = g.SquareWeights[SquareOfBit(b)];
 }
 
 // The squares in groups of equal weight, heaviest first.
@@ -119,11 +111,8 @@ void FastSearch::GroupSquaresByWeight() {
 // the schedule move number `sn`) make of each ply.
 void FastSearch::ReadSchedule(const GameState& g, int sn) {
     const int n = g.MoveNumber;
-    const int positionalUntil = g.LevelSchedule[8];
+    const int positionalUntil = g.LevelSchedule[PositionalUntilIndex];
     before20_ = n < FlipTermUntil;
-    penalty_.LateCornerWeight = sn <= positionalUntil ? LateHeldCornerEdgeWeight : 0;
-    penalty_.MobilityPart = g.SearchPhase != PotentialMobilityPhase;
-    penalty_.PotentialPart = g.SearchPhase != MobilityPhase;
     computerPassCostly_ = n < ComputerPassCostlyUntil;
     for (int k = MaxPly; k >= 1; --k) {
         last_[k] = k == MaxPly || (k >= 5 && sn <= g.LevelSchedule[k - 5]);
@@ -175,13 +164,8 @@ void FastSearch::Run(GameState& g, Window& w, int threads) {
     g.MoveSquare = 0;
     work.ChosenFlips = 0;
 
-    Bits computer = 0;
-    Bits human = 0;
-    for (int b = 0; b < 64; ++b) {
-        const int code = g.Board[SquareOfBit(b)];
-        if (code == ComputerCode) computer |= Bits{1} << b;
-        if (code == HumanCode) human |= Bits{1} << b;
-    }
+    const Bits computer = DiscsOf(g, ComputerCode);
+    const Bits human = DiscsOf(g, HumanCode);
 
     ++scratch_->CollectorCalls;
     const Bits legal = LegalMoves(computer, human, EmptyOf(computer, human));

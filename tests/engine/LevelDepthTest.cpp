@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "engine/Levels.h"
-#include "engine/Penalties.h"
 #include "engine/Search.h"
+#include "engine/SearchRules.h"
 #include "game/Rules.h"
 #include "game/SquareWeights.h"
+#include "reference/Penalties.h"
 #include "reference/ReferenceSearch.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
@@ -52,7 +53,7 @@ std::unique_ptr<GameState> SearchAt(const GameState& board, const int* schedule,
     auto g = std::make_unique<GameState>(board);
     std::copy_n(schedule, ScheduleSize, g->LevelSchedule);
     g->MoveNumber = n;
-    g->SearchPhase = n < 40 ? 2 : 3;
+    g->SearchPhase = SearchPhaseAt(n);
     ResetSquareWeights(*g);
     ApplyEndgameWeights(*g);
     test::RecordingWindow w;
@@ -141,7 +142,7 @@ TEST(LevelDepth, ScheduleReadAtNoMoreThanTheDiscsLessThree) {
                         auto g = std::make_unique<GameState>(*board);
                         std::copy(schedule.begin(), schedule.end(), g->LevelSchedule);
                         g->MoveNumber = n;
-                        g->SearchPhase = n < 40 ? 2 : 3;
+                        g->SearchPhase = SearchPhaseAt(n);
                         ResetSquareWeights(*g);
                         ApplyEndgameWeights(*g);
                         test::RecordingWindow w;
