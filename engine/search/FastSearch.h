@@ -139,12 +139,20 @@ private:
 
     // The plies (Plies.h).
     template <int K> int Examine(Bits own, Bits opp, int vp, int bp, int low, Bits known = Unknown);
+    template <int K> bool CalledOff();
+    template <int K> int ThroughTable(Bits own, Bits opp, int vp, int bp, int low, Bits known);
     template <int K>
     int Evaluate(Bits own, Bits opp, int vp, int bp, int low, Bits known, Kind& kind);
+    void NoteReached(int k, bool last);
+    static Kind KindOf(const PlyFrame& ply, bool cut);
     template <int K> int DiscCountingLastPly(Bits own, Bits opp, int vp, int bp, Kind& kind);
     template <int K> int NoMove(Bits own, Bits opp, int vp, int bp, int low, Kind& kind);
     template <int K> bool ExamineMove(PlyFrame& ply, int s, Bits flipped, int moverPenalty,
                                       Bits replies);
+    template <int K>
+    int MoveScore(int s, int gain, Bits ownAfter, Bits oppAfter, int moverPenalty);
+    template <int K> int NetAfter(PlyFrame& ply, int v, Bits ownAfter, Bits oppAfter, Bits replies);
+    void NoteHint(PlyFrame& ply, int s, int net);
     template <int K> bool ExamineCandidateList(PlyFrame& ply, Bits legal);
     template <int K> bool ExamineHeavierFirst(PlyFrame& ply, Bits legal);
     template <int K> bool ExamineMostPromisingFirst(PlyFrame& ply, Bits legal);
@@ -158,6 +166,9 @@ private:
     template <int K> int ReplacedScore(Bits own, Bits opp, int s);
     template <int K>
     int LastPlyInBoundOrder(Bits own, Bits opp, Bits legal, int cut, int low, int best);
+    template <int K>
+    int CollectBounds(Bits own, Bits opp, Bits legal, int best, int enough,
+                      std::int32_t* keys) const;
 
     // Notes ply 3's best after a move of the job; true when the job may stop
     // (SpreadSearch.cpp).

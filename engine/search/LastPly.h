@@ -22,6 +22,14 @@
 
 namespace wexel::WEXEL_SEARCH_VARIANT {
 
+// The largest of keys[0..count - 1] (0 when none is left), taken out.
+inline int TakeLargest(std::int32_t* keys, int count) {
+    int top = 0;
+    for (int i = 0; i < count; ++i) top = keys[i] > top ? keys[i] : top;
+    for (int i = 0; i < count; ++i) keys[i] = keys[i] == top ? 0 : keys[i];
+    return top;
+}
+
 template <int K> int FastSearch::LastPly(Bits own, Bits opp, Bits legal, int vp, int bp, int low) {
     const int cut = vp - bp;
     if (!replaced_[K]) return LastPlyByOwnScore<K>(own, opp, legal, cut);
@@ -69,28 +77,34 @@ template <int K> int FastSearch::ReplacedScore(Bits own, Bits opp, int s) {
 // matters, see Examine).
 template <int K>
 int FastSearch::LastPlyInBoundOrder(Bits own, Bits opp, Bits legal, int cut, int low, int best) {
-    const int flipTerm = K <= 9 && before20_ ? 1 : 0;
     const int enough = low >= 0 ? low : NothingScored;
-    const PenaltyFloor floor(penalty_, own, opp);
-    // Each entry holds a bound above the bit of its move, so that the
-    // largest entry is the most promising move.
     std::int32_t* keys = scratch_->Bounds[K];
+    const int count = CollectBounds<K>(own, opp, legal, best, enough, keys);
+    while (true) {
+        const int top = TakeLargest(keys, count);
+        if (top / 64 - BoundOffset <= (best > enough ? best : enough)) return best;
+        const int v = ReplacedScore<K>(own, opp, top % 64);
+        if (v > best) best = v;
+        if (v > cut) return best;
+    }
+}
+
+// The bounds of the moves of `legal` that lie above both `best` and
+// `enough`, into keys[0..count - 1]; returns the count. Each entry holds a
+// bound above the bit of its move, so that the largest entry is the most
+// promising move.
+template <int K>
+int FastSearch::CollectBounds(Bits own, Bits opp, Bits legal, int best, int enough,
+                              std::int32_t* keys) const {
+    const int flipTerm = K <= 9 && before20_ ? 1 : 0;
+    const PenaltyFloor floor(penalty_, own, opp);
     int count = 0;
     for (; legal != 0; legal &= legal - 1) {
         const int s = std::countr_zero(legal);
         const int bound = bitWeight_[s] - floor.Under(s) - flipTerm;
         if (bound > best && bound > enough) keys[count++] = (bound + BoundOffset) * 64 + s;
     }
-    while (true) {
-        int top = 0;
-        for (int i = 0; i < count; ++i) top = keys[i] > top ? keys[i] : top;
-        if (top / 64 - BoundOffset <= (best > enough ? best : enough)) return best;
-        const int s = top % 64;
-        for (int i = 0; i < count; ++i) keys[i] = keys[i] == top ? 0 : keys[i];
-        const int v = ReplacedScore<K>(own, opp, s);
-        if (v > best) best = v;
-        if (v > cut) return best;
-    }
+    return count;
 }
 
 } // namespace wexel::WEXEL_SEARCH_VARIANT

@@ -80,36 +80,43 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp, int
     if constexpr (K < 4) {
         return Evaluate<K>(own, opp, vp, bp, NoFloor, known, kind);
     } else {
-        // A job called off stops at once; what it hands up from here on is
-        // never used.
-        if constexpr (K <= 12) {
-            if (cancel_->load(std::memory_order_relaxed)) aborted_ = true;
-        }
-        if (aborted_) return NothingScored;
-        // From ply 4 on a ply's value only has to be exact where it changes
-        // the ply above (see below), so a value known from elsewhere serves:
-        // an exact one always, a lower bound when it already shows that the
-        // ply above stays as it is.
+        if (CalledOff<K>()) return NothingScored;
         // Near the last ply looking a value up costs more than working it
         // out.
         if (last_[K] || last_[K + 1] || last_[K + 2])
             return Evaluate<K>(own, opp, vp, bp, low, known, kind);
-        if (const KnownValue* entry = KnownValueFor(own, opp, K)) {
-            if (entry->Exact != 0 || vp - entry->Value <= bp) return entry->Value;
-        }
-        const int value = Evaluate<K>(own, opp, vp, bp, low, known, kind);
-        if (kind != Kind::Unsound && !aborted_) {
-            KeepKnownValue(own, opp, K, value, kind == Kind::Exact);
-        }
-        return value;
+        return ThroughTable<K>(own, opp, vp, bp, low, known);
     }
+}
+
+// A job called off stops at once; what it hands up from here on is never
+// used.
+template <int K> bool FastSearch::CalledOff() {
+    if constexpr (K <= 12) {
+        if (cancel_->load(std::memory_order_relaxed)) aborted_ = true;
+    }
+    return aborted_;
+}
+
+// From ply 4 on a ply's value only has to be exact where it changes the ply
+// above (see Examine), so a value known from elsewhere serves: an exact one
+// always, a lower bound when it already shows that the ply above stays as
+// it is. What the ply works out is kept unless a floor shaped it.
+template <int K>
+int FastSearch::ThroughTable(Bits own, Bits opp, int vp, int bp, int low, Bits known) {
+    if (const KnownValue* entry = KnownValueFor(own, opp, K)) {
+        if (entry->Exact != 0 || vp - entry->Value <= bp) return entry->Value;
+    }
+    Kind kind = Kind::Exact;
+    const int value = Evaluate<K>(own, opp, vp, bp, low, known, kind);
+    if (kind != Kind::Unsound && !aborted_) KeepKnownValue(own, opp, K, value, kind == Kind::Exact);
+    return value;
 }
 
 template <int K>
 int FastSearch::Evaluate(Bits own, Bits opp, int vp, int bp, int low, Bits known, Kind& kind) {
-    if (K > scratch_->DeepestPly) scratch_->DeepestPly = K;
     const bool last = last_[K];
-    if (last) scratch_->LastPlies |= 1u << K;
+    NoteReached(K, last);
     PlyRecord& rec = scratch_->Plies[K];
     rec.Best = NothingScored;
     if constexpr (K >= 12) {
@@ -131,12 +138,14 @@ int FastSearch::Evaluate(Bits own, Bits opp, int vp, int bp, int low, Bits known
         cut = last_[K + 1] ? ExamineHeavierFirst<K>(ply, legal)
                            : ExamineMostPromisingFirst<K>(ply, legal);
     }
-    if (cut) {
-        kind = ply.Unsure ? Kind::Unsound : Kind::AtLeast;
-    } else if (ply.Floored && rec.Best <= low) {
-        kind = Kind::Unsound;
-    }
+    kind = KindOf(ply, cut);
     return rec.Best;
+}
+
+// What the value of a ply that examined its moves says.
+inline Kind FastSearch::KindOf(const PlyFrame& ply, bool cut) {
+    if (cut) return ply.Unsure ? Kind::Unsound : Kind::AtLeast;
+    return ply.Floored && ply.Rec.Best <= ply.Low ? Kind::Unsound : Kind::Exact;
 }
 
 // So close to the end only the discs count: the best is the largest gain,
@@ -177,36 +186,14 @@ int FastSearch::NoMove(Bits own, Bits opp, int vp, int bp, int low, Kind& kind) 
 template <int K>
 bool FastSearch::ExamineMove(PlyFrame& ply, int s, Bits flipped, int moverPenalty, Bits replies) {
     PlyRecord& rec = ply.Rec;
-    const Bits move = Bits{1} << s;
-    const int gain = Count(flipped) + 1;
-    int v = OwnScore<K>(s, gain);
-    const Bits ownAfter = ply.Own | move | flipped;
+    const Bits ownAfter = ply.Own | (Bits{1} << s) | flipped;
     const Bits oppAfter = ply.Opp & ~flipped;
-    if (replaced_[K]) {
-        if (moverPenalty == NotWorkedOut) moverPenalty = Penalty(ownAfter, oppAfter);
-        v = bitWeight_[s] - moverPenalty;
-        if (K <= 9 && before20_) v -= gain - 1;
-    }
+    const int v = MoveScore<K>(s, Count(flipped) + 1, ownAfter, oppAfter, moverPenalty);
     if constexpr (K < MaxPly) {
-        const int childBp = ply.Floored && ply.Low > rec.Best ? ply.Low : rec.Best;
-        const int childLow = K >= 4 ? v - (ply.Vp - ply.Bp) : NoFloor;
-        int r = Examine<K + 1>(oppAfter, ownAfter, v, childBp, childLow, replies);
-        if ((childLow >= 0 && r <= childLow) || (childBp > rec.Best && v - r <= childBp)) {
-            ply.Unsure = true;
-        }
+        const int net = NetAfter<K>(ply, v, ownAfter, oppAfter, replies);
         if (aborted_) return true;
-        if (r == NothingScored) r = 0;
-        const int net = v - r;
         if (net > rec.Best) rec.Best = net;
-        if constexpr (K == 2) {
-            if (!ply.HintSet || net > ply.HintNet) {
-                ply.HintSet = true;
-                ply.HintNet = net;
-                const int square = SquareOfBit(s);
-                hint_->HintCandidateColumn = square / 10;
-                hint_->HintCandidateRow = square % 10;
-            }
-        }
+        if constexpr (K == 2) NoteHint(ply, s, net);
     }
     if constexpr (K == 3) {
         // A job records ply 3's best after every move and stops where the
@@ -214,6 +201,49 @@ bool FastSearch::ExamineMove(PlyFrame& ply, int s, Bits flipped, int moverPenalt
         if (job_ != nullptr) return RecordAtPly3(rec.Best);
     }
     return ply.Vp - rec.Best <= ply.Bp;
+}
+
+// The own score of the move on `s` with `gain` discs, or where the penalty
+// replaces it the weight less the penalty after the move (`moverPenalty`
+// where the ply has it already).
+template <int K>
+int FastSearch::MoveScore(int s, int gain, Bits ownAfter, Bits oppAfter, int moverPenalty) {
+    if (!replaced_[K]) return OwnScore<K>(s, gain);
+    if (moverPenalty == NotWorkedOut) moverPenalty = Penalty(ownAfter, oppAfter);
+    int v = bitWeight_[s] - moverPenalty;
+    if (K <= 9 && before20_) v -= gain - 1;
+    return v;
+}
+
+// The net score of a move with own score `v`: v less the best of the next
+// ply (-200 counting as 0).
+template <int K>
+int FastSearch::NetAfter(PlyFrame& ply, int v, Bits ownAfter, Bits oppAfter, Bits replies) {
+    const int best = ply.Rec.Best;
+    const int childBp = ply.Floored && ply.Low > best ? ply.Low : best;
+    const int childLow = K >= 4 ? v - (ply.Vp - ply.Bp) : NoFloor;
+    int r = Examine<K + 1>(oppAfter, ownAfter, v, childBp, childLow, replies);
+    if ((childLow >= 0 && r <= childLow) || (childBp > best && v - r <= childBp)) {
+        ply.Unsure = true;
+    }
+    if (r == NothingScored) r = 0;
+    return v - r;
+}
+
+// At ply 2 the hint pair follows the first reply with the highest net.
+inline void FastSearch::NoteHint(PlyFrame& ply, int s, int net) {
+    if (ply.HintSet && net <= ply.HintNet) return;
+    ply.HintSet = true;
+    ply.HintNet = net;
+    const int square = SquareOfBit(s);
+    hint_->HintCandidateColumn = square / 10;
+    hint_->HintCandidateRow = square % 10;
+}
+
+// The deepest ply reached, and the plies examined as last plies.
+inline void FastSearch::NoteReached(int k, bool last) {
+    if (k > scratch_->DeepestPly) scratch_->DeepestPly = k;
+    if (last) scratch_->LastPlies |= 1u << k;
 }
 
 // Plies 2 to 6: the candidates in the order of their pre-scores, as the
