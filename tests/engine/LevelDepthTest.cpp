@@ -13,7 +13,6 @@
 #include "engine/SearchRules.h"
 #include "game/Rules.h"
 #include "game/SquareWeights.h"
-#include "reference/Penalties.h"
 #include "reference/ReferenceSearch.h"
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
@@ -162,29 +161,6 @@ TEST(LevelDepth, ScheduleReadAtNoMoreThanTheDiscsLessThree) {
         }
     }
     EXPECT_GT(searched, 300);
-}
-
-// The corner term of the endgame penalty follows the schedule move number,
-// not MoveNumber.
-TEST(LevelDepth, LateCornerTermReadsTheScheduleMoveNumber) {
-    auto g = test::EmptyGame();
-    test::SetBoard(*g, "H C . . . . . ."
-                       "C . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . H");
-    g->SearchPhase = 3;
-    g->LevelSchedule[8] = 46;
-    g->EmptyCount = 0;
-    g->MoveNumber = 60;
-    for (const auto& [scheduleNumber, corner] : {std::pair{46, -16}, {47, 0}}) {
-        g->Search.ScheduleMoveNumber = scheduleNumber;
-        PenaltyAfterComputerMove(*g);
-        EXPECT_EQ(g->Penalty, corner) << scheduleNumber;
-    }
 }
 
 } // namespace

@@ -251,6 +251,8 @@ TEST_P(Penalty, HumanPenaltyIsTheComputerOneWithCodesExchanged) {
     }
 }
 
+// The corner term of the endgame penalty follows the schedule move number,
+// not MoveNumber.
 TEST_P(Penalty, LateCornerTermReadsTheScheduleMoveNumber) {
     // Move 60, but the schedule read at 46 (still positional) or 47.
     position("H C . . . . . ."
