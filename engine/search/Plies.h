@@ -82,8 +82,10 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp, int
     } else {
         if (CalledOff<K>()) return NothingScored;
         // Near the last ply looking a value up costs more than working it
-        // out.
-        if (last_[K] || last_[K + 1] || last_[K + 2])
+        // out: the table is used only with TablePliesBelow plies or more
+        // below this one. (The last ply is the first whose last_ is set; the
+        // plies after it are only reached through passes.)
+        if (K > lastPly_ - TablePliesBelow)
             return Evaluate<K>(own, opp, vp, bp, low, known, kind);
         return ThroughTable<K>(own, opp, vp, bp, low, known);
     }
