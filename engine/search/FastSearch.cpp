@@ -73,7 +73,10 @@ void FastSearch::ListEmptySquares(GameState& g) {
             if (g.Board[s] == Empty) g.EmptySquares[++g.EmptyCount] = s;
         }
     }
-    for (int i = 1; i <= g.EmptyCount; ++i) listedBit_[i] = BitOf(g.EmptySquares[i]);
+    for (int i = 1; i <= g.EmptyCount; ++i) {
+        listedBit_[i] = BitOf(g.EmptySquares[i]);
+        listRank_[listedBit_[i]] = static_cast<std::uint8_t>(i - 1);
+    }
     emptyCount_ = g.EmptyCount;
 }
 

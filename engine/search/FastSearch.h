@@ -203,6 +203,8 @@ private:
     // weight of each bit's square.
     int emptyCount_ = 0;
     std::int32_t listedBit_[MaxCandidates + 1] = {};
+    // For a listed bit its position in the list less 1.
+    std::uint8_t listRank_[64] = {};
     std::int32_t bitWeight_[64] = {};
     // The squares grouped by weight, heaviest group first.
     int weightGroups_ = 0;

@@ -34,12 +34,13 @@ template <class Visit> void FastSearch::InListOrder(Bits set, Visit visit) const
         }
         return;
     }
-    for (int i = 1; set != 0; ++i) {
-        const int b = listedBit_[i];
-        const Bits m = Bits{1} << b;
-        if ((set & m) == 0) continue;
-        set ^= m;
-        if (visit(b)) return;
+    // In the list's order: the set's bits become the bits of their ranks in
+    // the list, which then count upwards, so that the walk costs the set's
+    // size, not the list's.
+    Bits ranks = 0;
+    for (; set != 0; set &= set - 1) ranks |= Bits{1} << listRank_[std::countr_zero(set)];
+    for (; ranks != 0; ranks &= ranks - 1) {
+        if (visit(listedBit_[std::countr_zero(ranks) + 1])) return;
     }
 }
 
