@@ -6,6 +6,8 @@
 // covers every other machine.
 #include "engine/Search.h"
 
+#include "engine/search/KnownValueTable.h"
+
 namespace wexel {
 
 namespace portable {
@@ -21,6 +23,11 @@ namespace avx2 {
 void Find(GameState& g, Window& w);
 }
 #endif
+
+KnownValueTable& ThisThreadsKnownValues() {
+    static thread_local KnownValueTable table;
+    return table;
+}
 
 bool SearchBuildRuns(SearchBuild build) {
     switch (build) {

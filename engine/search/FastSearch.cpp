@@ -40,7 +40,8 @@ const std::atomic<bool> neverCancelled{false};
 } // namespace
 
 FastSearch::FastSearch(GameState& g)
-    : scratch_(&g.Search.Scratch), hint_(&g.Search), cancel_(&neverCancelled) {
+    : scratch_(&g.Search.Scratch), hint_(&g.Search), known_(&ThisThreadsKnownValues()),
+      cancel_(&neverCancelled) {
     ListEmptySquares(g);
     const int n = g.MoveNumber;
     // The schedule is read at a move number that the discs on the board
@@ -159,7 +160,7 @@ void AddCounters(SearchScratch& into, const SearchScratch& from) {
 
 void FastSearch::Run(GameState& g, Window& w, int threads) {
     ClearCounters(*scratch_);
-    NewStamp();
+    NewStamp(*known_);
     g.ComputerPassFlag = 0;
     SearchWork& work = g.Search;
     work.Progress = 0;

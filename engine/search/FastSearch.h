@@ -47,6 +47,7 @@
 #include "engine/SearchRules.h"
 #include "engine/movegen/MoveGen.h"
 #include "engine/search/Evaluation.h"
+#include "engine/search/KnownValueTable.h"
 #include "game/GameState.h"
 
 #if !defined(WEXEL_SEARCH_VARIANT)
@@ -185,6 +186,8 @@ private:
     // at ply 2 on the calling thread only.
     SearchScratch* scratch_;
     SearchWork* hint_;
+    // The table of known values of the thread that runs this search.
+    KnownValueTable* known_;
     // Set when the job of this thread is no longer needed; once seen, every
     // value on the way up is meaningless and none is kept.
     const std::atomic<bool>* cancel_;

@@ -5,13 +5,15 @@
 // bound of its value. Entries of earlier searches are told apart by their
 // stamp.
 //
-// Part of the fast search: included with WEXEL_SEARCH_VARIANT defined, in
-// the namespace of that compilation (see FastSearch.h).
+// The table itself is plain data, one per thread and the same for every
+// compilation of the search (KnownValueTable.h); the code that reads and
+// writes it is compiled with each, in the namespace of that compilation.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/movegen/MoveGen.h"
+#include "engine/search/KnownValueTable.h"
 
 #if !defined(WEXEL_SEARCH_VARIANT)
 #error "engine/search/KnownValues.h belongs to a compilation of the fast search"
@@ -21,53 +23,33 @@ namespace wexel::WEXEL_SEARCH_VARIANT {
 
 using namespace movegen;
 
-struct KnownValue {
-    Bits Own;
-    Bits Opp;
-    std::int32_t Value;
-    std::uint32_t Stamp;
-    std::int8_t Ply;
-    std::uint8_t Exact;
-};
-
-constexpr int KnownValueBits = 15;
-
-struct KnownValues {
-    KnownValue Entries[1 << KnownValueBits];
-    std::uint32_t Stamp;
-};
-
-// One table per thread: a search never shares it, and nothing is allocated
-// while it runs. Only the plies (FastSearch.cpp) and NewStamp touch it.
-inline thread_local KnownValues knownValues;
-
-inline KnownValue& KnownValueOf(Bits own, Bits opp, int ply) {
+inline KnownValue& KnownValueOf(KnownValueTable& table, Bits own, Bits opp, int ply) {
     const Bits h = (own * 0x9E3779B97F4A7C15ull) ^ (opp * 0xC2B2AE3D27D4EB4Full) ^ Bits(ply);
-    return knownValues.Entries[(h ^ (h >> 29)) >> (64 - KnownValueBits)];
+    return table.Entries[(h ^ (h >> 29)) >> (64 - KnownValueBits)];
 }
 
 // The entry kept for the position at `ply` in this search, or nullptr.
-inline const KnownValue* KnownValueFor(Bits own, Bits opp, int ply) {
-    const KnownValue& entry = KnownValueOf(own, opp, ply);
-    if (entry.Stamp == knownValues.Stamp && entry.Own == own && entry.Opp == opp &&
-        entry.Ply == ply) {
+inline const KnownValue* KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply) {
+    const KnownValue& entry = KnownValueOf(table, own, opp, ply);
+    if (entry.Stamp == table.Stamp && entry.Own == own && entry.Opp == opp && entry.Ply == ply) {
         return &entry;
     }
     return nullptr;
 }
 
 // Keeps `value` for the position at `ply`: exact, or a lower bound.
-inline void KeepKnownValue(Bits own, Bits opp, int ply, int value, bool exact) {
-    KnownValueOf(own, opp, ply) =
-        KnownValue{own,  opp, value, knownValues.Stamp, static_cast<std::int8_t>(ply),
+inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, int value,
+                           bool exact) {
+    KnownValueOf(table, own, opp, ply) =
+        KnownValue{own,  opp, value, table.Stamp, static_cast<std::int8_t>(ply),
                    static_cast<std::uint8_t>(exact ? 1 : 0)};
 }
 
 // A new stamp leaves the values of earlier searches behind.
-inline void NewStamp() {
-    if (++knownValues.Stamp == 0) {
-        for (KnownValue& e : knownValues.Entries) e.Stamp = 0;
-        knownValues.Stamp = 1;
+inline void NewStamp(KnownValueTable& table) {
+    if (++table.Stamp == 0) {
+        for (KnownValue& e : table.Entries) e.Stamp = 0;
+        table.Stamp = 1;
     }
 }
 

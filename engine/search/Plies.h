@@ -106,12 +106,14 @@ template <int K> bool FastSearch::CalledOff() {
 // it is. What the ply works out is kept unless a floor shaped it.
 template <int K>
 int FastSearch::ThroughTable(Bits own, Bits opp, int vp, int bp, int low, Bits known) {
-    if (const KnownValue* entry = KnownValueFor(own, opp, K)) {
+    if (const KnownValue* entry = KnownValueFor(*known_, own, opp, K)) {
         if (entry->Exact != 0 || vp - entry->Value <= bp) return entry->Value;
     }
     Kind kind = Kind::Exact;
     const int value = Evaluate<K>(own, opp, vp, bp, low, known, kind);
-    if (kind != Kind::Unsound && !aborted_) KeepKnownValue(own, opp, K, value, kind == Kind::Exact);
+    if (kind != Kind::Unsound && !aborted_) {
+        KeepKnownValue(*known_, own, opp, K, value, kind == Kind::Exact);
+    }
     return value;
 }
 

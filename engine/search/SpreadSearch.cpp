@@ -129,7 +129,7 @@ Job* TakeJob(Spread& sp) {
 
 void SpreadWork(void* context, int) {
     Spread& sp = *static_cast<Spread*>(context);
-    NewStamp();
+    NewStamp(ThisThreadsKnownValues());
     ClearCounters(threadScratch);
     while (Job* job = TakeJob(sp)) {
         FastSearch worker(*sp.Rules, threadScratch, &job->Cancelled, job);
@@ -164,6 +164,7 @@ FastSearch::FastSearch(const FastSearch& rules, SearchScratch& scratch,
     : FastSearch(rules) {
     scratch_ = &scratch;
     hint_ = nullptr;
+    known_ = &ThisThreadsKnownValues();
     cancel_ = cancel;
     aborted_ = false;
     job_ = job;
