@@ -77,7 +77,7 @@ constexpr Bits Unknown = ~Bits{0};
 // A floor below every score: the ply's value matters all the way down.
 constexpr int NoFloor = -(1 << 20);
 // The table of known values pays only with at least this many plies below.
-constexpr int TablePliesBelow = 5;
+constexpr int TablePliesBelow = 3;
 
 // What a ply's value says about the position, for the table of known values.
 enum class Kind : std::uint8_t {
