@@ -130,8 +130,8 @@ private:
     // Penalty of the position for the side that has just moved (`mover`).
     int Penalty(Bits mover, Bits opp);
 
-    // Calls visit(bit) for the bits of `set` in the order of the empty-square
-    // list until visit returns true.
+    // The order of the moves (MoveOrder.h). Calls visit(bit) for the bits of
+    // `set` in the order of the empty-square list until visit returns true.
     template <class Visit> void InListOrder(Bits set, Visit visit) const;
 
     template <int K> int OwnScore(int bit, int gain) const;
