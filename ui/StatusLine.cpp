@@ -17,6 +17,16 @@ bool GameIsOver(const GameState& g) {
     return !HasLegalMove(g, HumanCode) && !HasLegalMove(g, ComputerCode);
 }
 
+bool HumanMustPass(const GameState& g) {
+    if (HasLegalMove(g, HumanCode)) return false;
+    // Whose turn it is comes first: without a move the human is to pass
+    // where it is the human's turn, and where the computer's move left the
+    // human without one; after the human's own move, or a set-up position
+    // handed over, the computer is to move.
+    if (g.MoveNumber <= 0 || HumanToMoveAt(g, g.MoveNumber) == 1) return true;
+    return IsPlayingSquare(g.LastMove) && g.Board[g.LastMove] == ComputerCode;
+}
+
 StatusLine StatusOf(const GameState& g, bool thinking) {
     StatusLine line;
     line.ComputerImage = g.ComputerImage;
@@ -28,7 +38,7 @@ StatusLine StatusOf(const GameState& g, bool thinking) {
         line.Text = SetupText;
     } else if (GameIsOver(g)) {
         line.Text = GameOverText(g.ComputerDiscs, g.HumanDiscs);
-    } else if (!HasLegalMove(g, HumanCode)) {
+    } else if (HumanMustPass(g)) {
         // PASS shows exactly when the game found the human without a move.
         line.Text = g.HumanPassFlag == 1 ? HumanMustPassText : HumanHasNoMoveText;
     } else if (g.MoveNumber <= 0 || HumanToMoveAt(g, g.MoveNumber) == 1) {

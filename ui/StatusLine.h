@@ -37,6 +37,10 @@ std::string GameOverText(int computerDiscs, int humanDiscs);
 // Neither side can move, or the board is full, or one side has no disc.
 bool GameIsOver(const GameState& g);
 
+// The human has no move and it is the human's turn to pass: in the
+// position as it stands or after the computer's move that led to it.
+bool HumanMustPass(const GameState& g);
+
 // The line for the game as it stands; `thinking` while the computer's search
 // runs.
 StatusLine StatusOf(const GameState& g, bool thinking);

@@ -376,7 +376,7 @@ TEST_F(GameFiles, AFileWithoutAGameIsReportedAndChangesNothing) {
          "Line 2: MoveNumber: \"99999999\" is outside -16777216..16777216."},
         {"code.wexel", badCode, "Line 5: Board: letter 1, \"Q\", is not one of \".CH\"."},
         {"newer.wexel", "Wexel game file 7\nEnd\n",
-         "Line 1: the file is of version 7; this Wexel reads versions up to 1."},
+         "Line 1: the file is of version 7; this Wexel reads versions up to 2."},
         {"illegal.txt", "f5 d6\n# and then\nc3 c3\n",
          "Line 3: move 4 (c3) is not a legal move for white."},
         {"square.txt", std::string(30, '-') + "?" + std::string(33, '-') + " X",
