@@ -249,7 +249,17 @@ TEST_F(FormLayout, MenuBarHoldsGameLevelViewAndAbout) {
                                    {"Pastegame1", "Paste game", "Ctrl+V", false},
                                    {nullptr, "", "", false},
                                    {"Setupboard", "Setup Board", "", true},
+                                   {nullptr, "", "", false},
+                                   {"Quit1", "Quit", "Ctrl+Q", false},
                                });
+    EXPECT_EQ(action(Control::tback)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Del")),
+                                   QKeySequence(QStringLiteral("Ctrl+Z")),
+                                   QKeySequence(QStringLiteral("Backspace"))}));
+    EXPECT_EQ(action(Control::forw)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ins")),
+                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
     ExpectMenu(top[1]->menu(), {
                                    {"Fun11", "Fun1 ", "", true},
                                    {"Fun21", "Fun2", "", true},
