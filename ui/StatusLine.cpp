@@ -1,5 +1,6 @@
 #include "ui/StatusLine.h"
 
+#include "engine/Levels.h"
 #include "game/Record.h"
 #include "game/Rules.h"
 
@@ -27,8 +28,19 @@ bool HumanMustPass(const GameState& g) {
     return IsPlayingSquare(g.LastMove) && g.Board[g.LastMove] == ComputerCode;
 }
 
+std::string LevelName(int number) {
+    for (const Level& l : Levels) {
+        if (l.Number != number) continue;
+        std::string name = l.Caption;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        return name;
+    }
+    return {};
+}
+
 StatusLine StatusOf(const GameState& g, bool thinking) {
     StatusLine line;
+    line.Level = LevelName(g.LevelNumber);
     line.ComputerImage = g.ComputerImage;
     line.HumanImage = g.HumanImage;
     if (thinking) {

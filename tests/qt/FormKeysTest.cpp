@@ -249,7 +249,7 @@ TEST_F(KeysAfterMenus, ReachTheBoardHoweverTheMenuClosed) {
              QTest::mouseMove(menu, at);
              QTest::mouseClick(menu, Qt::LeftButton, {}, at);
              EXPECT_FALSE(menu->isVisible());
-             EXPECT_NE(t.state().LevelNumber, 4) << "a level other than Fun1 chosen";
+             EXPECT_NE(t.state().LevelNumber, 8) << "a level other than Fun1 chosen";
          }},
         {"a click outside it", [](FormTest& t) {
              QMenu* menu = OpenByMouse(*t.form, "View1");

@@ -207,11 +207,16 @@ TEST_F(FormView, EveryStatusTextFitsTheNarrowWindow) {
     auto* text = find<QLabel>("StatusText");
     for (const char* t : {SetupText, ComputerToMoveText, HumanMustPassText, ComputerPassedText}) {
         SCOPED_TRACE(t);
-        StatusLine line{LightDisc, DarkDisc, t != SetupText, t};
+        StatusLine line{LightDisc, DarkDisc, t != SetupText, t, "Grand Master"};
         statusLine()->showLine(line);
         statusLine()->layout()->activate();
         EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()));
         EXPECT_LE(text->geometry().right(), statusLine()->width() - 1);
+        const auto* level = find<QLabel>("StatusLevel");
+        if (t != SetupText) {
+            EXPECT_GT(level->geometry().left(), text->geometry().right()) << "the level beside";
+            EXPECT_LE(level->geometry().right(), statusLine()->width() - 1);
+        }
     }
 }
 

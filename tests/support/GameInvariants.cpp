@@ -1706,6 +1706,10 @@ void GameInvariants::checkPanel() {
         StatusLine expected;
         expected.ComputerImage = g.ComputerImage;
         expected.HumanImage = g.HumanImage;
+        // The level, by its name in the Level menu.
+        constexpr const char* LevelNames[] = {"Amateur", "Expert", "Master",
+                                              "Grand Master", "Fun1", "Fun2"};
+        if (g.LevelNumber >= 4 && g.LevelNumber <= 9) expected.Level = LevelNames[g.LevelNumber - 4];
         std::string alternative;
         if (g.SetupModeOn == 1) {
             expected.ShowsSides = false;
@@ -1734,8 +1738,8 @@ void GameInvariants::checkPanel() {
         StatusLine other = expected;
         other.Text = alternative;
         if (panel.status != expected && (alternative.empty() || panel.status != other)) {
-            fail("the status line reads \"", panel.status.Text, "\", expected \"", expected.Text,
-                 "\"");
+            fail("the status line reads \"", panel.status.Text, "\" at level \"", panel.status.Level,
+                 "\", expected \"", expected.Text, "\" at \"", expected.Level, "\"");
         }
         ++seen_.statusLines;
     }

@@ -182,6 +182,20 @@ TEST(StatusOf, TellsTheResultOfAGameOverEachWay) {
     EXPECT_FALSE(GameIsOver(*g));
 }
 
+TEST_F(Status, NamesTheLevel) {
+    const struct {
+        Control item;
+        const char* name;
+    } levels[] = {
+        {Control::Fun11, "Fun1"},   {Control::Fun21, "Fun2"},     {Control::Candidatemaster1, "Amateur"},
+        {Control::Master1, "Expert"}, {Control::Gmaster1, "Master"}, {Control::Wexel1, "Grand Master"},
+    };
+    for (const auto& l : levels) {
+        trigger(l.item);
+        EXPECT_EQ(panel->status.Level, l.name);
+    }
+}
+
 TEST(StatusOf, SaysWhoseTurnItIsWhereTheHumanHasNoMove) {
     // The human's d2 has no move; the computer (a1, c1) has e3.
     const char* board = "C.C....."
