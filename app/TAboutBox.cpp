@@ -83,7 +83,8 @@ QLabel* PlaceLabel(QLabel* label, const char* name, int top) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Wexel 5.5"));
+    // A title of its own, told apart from the main window's in the task bar.
+    setWindowTitle(QStringLiteral("About Wexel"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     resize(184, 250);

@@ -40,7 +40,7 @@ void RunAbout(FormTest& t, const std::function<void(QWidget* modal)>& whileOpen)
 }
 
 TEST_F(AboutBox, IsAToolWindowWithPanelLabelsAndOk) {
-    EXPECT_EQ(about->windowTitle(), QStringLiteral("Wexel 5.5"));
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Wexel"));
     EXPECT_EQ(about->size(), QSize(184, 250));
     EXPECT_EQ(about->windowType(), Qt::Tool);
     EXPECT_EQ(about->palette().color(QPalette::Window), QColor(222, 231, 222));

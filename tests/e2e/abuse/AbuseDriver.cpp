@@ -312,7 +312,7 @@ private:
     }
 
     QStringList others() const {
-        QStringList found = s_.windowsNamed(QStringLiteral("^Wexel 5\\.5$"));
+        QStringList found = s_.windowsNamed(QStringLiteral("^About Wexel$"));
         found.removeAll(s_.windowId());
         return found;
     }
@@ -378,7 +378,7 @@ int main(int argc, char** argv) {
 
     std::fprintf(stderr, "e2e: closing menus and boxes, waiting for the last turn\n");
     Xdotool({"windowfocus", "--sync", s.windowId(), "key", "Escape", "key", "Escape"});
-    QStringList boxes = s.windowsNamed(QStringLiteral("^Wexel 5\\.5$"));
+    QStringList boxes = s.windowsNamed(QStringLiteral("^About Wexel$"));
     boxes.removeAll(s.windowId());
     for (const QString& box : boxes) Xdotool({"windowfocus", "--sync", box, "key", "Escape"});
     WaitUntilQuiet(s);
