@@ -273,6 +273,7 @@ TEST_F(FormLayout, MenuBarHoldsGameLevelViewAndAbout) {
                                    {"LastMove1", "Last move", "Ctrl+L", true},
                                    {"StatusLine1", "Status line", "Ctrl+T", true},
                                    {"MoveList1", "Move list", "Ctrl+K", true},
+                                   {"Coordinates1", "Coordinates", "", true},
                                });
 
     const QActionGroup* group = action(Control::Fun11)->actionGroup();

@@ -683,6 +683,7 @@ void GameInvariants::checkPress(const Action& a) {
     case Control::LastMove1:
     case Control::StatusLine1:
     case Control::MoveList1:
+    case Control::Coordinates1:
         checkView(c);
         return;
     case Control::Copymoves1:

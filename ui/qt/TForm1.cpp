@@ -119,6 +119,8 @@ const char* NameOf(Control c) {
         return "StatusLine1";
     case Control::MoveList1:
         return "MoveList1";
+    case Control::Coordinates1:
+        return "Coordinates1";
     case Control::About1:
         return "About1";
     }
@@ -376,6 +378,7 @@ void TForm1::createMenu() {
     addItem(view, Control::LastMove1, QStringLiteral("Last move"), Qt::CTRL | Qt::Key_L, true);
     addItem(view, Control::StatusLine1, QStringLiteral("Status line"), Qt::CTRL | Qt::Key_T, true);
     addItem(view, Control::MoveList1, QStringLiteral("Move list"), Qt::CTRL | Qt::Key_K, true);
+    addItem(view, Control::Coordinates1, QStringLiteral("Coordinates"), {}, true);
 
     QAction* about = bar->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About1"));
