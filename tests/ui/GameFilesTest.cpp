@@ -18,6 +18,7 @@
 #include "game/Record.h"
 #include "game/Transcript.h"
 #include "support/BoardFixture.h"
+#include "support/FileSession.h"
 #include "support/GameComparison.h"
 #include "support/RecordingFileWindow.h"
 #include "support/SameBytes.h"
@@ -35,28 +36,7 @@ using test::WriteBytes;
 
 using test::FullGame;
 
-// A main window's logic on a recording window with dialogs and a
-// clipboard, in a folder of its own.
-struct Session {
-    explicit Session(const fs::path& folder)
-        : controller(std::make_unique<GameController>(w, SettingsFile(folder / "Rizuze.ini"))) {
-        // Five plies at every move: quick, and the depth plays no part here.
-        controller->trigger(Control::Fun11);
-    }
-    GameState& g() { return controller->state(); }
-    void trigger(Control c) { controller->trigger(c); }
-    void clickSquare(int square) {
-        controller->mouseclick(CellLeft(square / 10) + 24, CellTop(square % 10) + 24);
-    }
-    // A square on which the human has a legal move.
-    int legalSquare() {
-        const std::vector<int> squares = test::LegalSquares(g(), HumanCode);
-        return squares.empty() ? 0 : squares.front();
-    }
-
-    test::RecordingFileWindow w;
-    std::unique_ptr<GameController> controller;
-};
+using Session = test::FileSession;
 
 class GameFiles : public ::testing::Test {
 protected:

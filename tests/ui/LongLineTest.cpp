@@ -13,6 +13,7 @@
 #include "game/GameFile.h"
 #include "game/Record.h"
 #include "support/BoardFixture.h"
+#include "support/FileSession.h"
 #include "support/GameComparison.h"
 #include "support/RecordingFileWindow.h"
 #include "support/SameBytes.h"
@@ -26,20 +27,7 @@ namespace fs = std::filesystem;
 namespace wexel {
 namespace {
 
-struct Session {
-    explicit Session(const fs::path& folder)
-        : controller(std::make_unique<GameController>(w, SettingsFile(folder / "Rizuze.ini"))) {
-        controller->trigger(Control::Fun11);
-    }
-    GameState& g() { return controller->state(); }
-    void trigger(Control c) { controller->trigger(c); }
-    void clickSquare(int square) {
-        controller->mouseclick(CellLeft(square / 10) + 24, CellTop(square % 10) + 24);
-    }
-
-    test::RecordingFileWindow w;
-    std::unique_ptr<GameController> controller;
-};
+using Session = test::FileSession;
 
 std::string Picture(const std::int32_t* board) {
     std::string out;
