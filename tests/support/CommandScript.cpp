@@ -329,6 +329,7 @@ const CommandMix& CommandMix::Everything() {
         {Op::PlayKey, 3},
         {Op::TypeSquare, 6},
         {Op::TypeChar, 3},
+        {Op::Coordinates, 1},
     });
     return mix;
 }
