@@ -24,6 +24,8 @@ void announceResult(const GameState& g, Window& w) {
                        : g.HumanDiscs > g.ComputerDiscs ? HumanWinsText
                                                         : DrawText;
     w.setText(Control::lblover, text);
+    // A finished game has nothing to pass.
+    w.setVisible(Control::btnpass, false);
 }
 
 // Plays the search's choice, records it and sets up the human's next turn.

@@ -57,6 +57,7 @@ enum class Control {
     LastMove1,
     StatusLine1,
     MoveList1,
+    Coordinates1,
     // the command on the menu bar
     About1,
 };

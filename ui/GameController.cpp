@@ -138,6 +138,7 @@ void GameController::trigger(Control control) {
     case Control::LastMove1:
     case Control::StatusLine1:
     case Control::MoveList1:
+    case Control::Coordinates1:
         view_.toggle(control, g);
         break;
     case Control::Label2:

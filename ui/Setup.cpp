@@ -50,7 +50,7 @@ void finishSetup(GameState& g, Window& w, std::int32_t computerImage) {
     ApplyEndgameWeights(g);
     // The set-up position follows from no move.
     g.LastMove = 0;
-    RecordPosition(g);
+    RecordSetUpPosition(g);
     // A pass of the computer before the edit says nothing about this position.
     g.ComputerPassFlag = 0;
     // Wipes markers of the position before the edit, which the turn would

@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -171,6 +176,51 @@ INSTANTIATE_TEST_SUITE_P(Window, GameFilesForm, ::testing::Values(Route::Shortcu
                          [](const auto& info) {
                              return info.param == Route::Shortcut ? "Shortcut" : "MenuItem";
                          });
+
+// Reads where the file dialog starts and the name it suggests, and cancels.
+Handler ReadStart(QString& folder, QString& name) {
+    return [&folder, &name](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        folder = dialog->directory().absolutePath();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        name = edit->text();
+        dialog->reject();
+    };
+}
+
+using SaveDialog = GameFilesForm;
+
+TEST_F(SaveDialog, SuggestsANameOfNowInTheDocumentsFolderAndThenTheFolderLastUsed) {
+    // A documents folder of the test's own, named where the desktop names it.
+    QTemporaryDir desktop;
+    const QString documents = desktop.filePath(QStringLiteral("Papers"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    QFile dirs(desktop.filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    dirs.close();
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", desktop.path().toUtf8());
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+    QString start, name;
+    WithModals([&] { action(Control::Savegame1)->trigger(); }, {ReadStart(start, name)});
+    qputenv("XDG_CONFIG_HOME", config);
+    EXPECT_EQ(start, QDir(documents).absolutePath());
+    const QRegularExpression named(QStringLiteral(
+        "^Wexel (\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d)\\.wexel$"));
+    const QRegularExpressionMatch match = named.match(name);
+    ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+    const QDateTime when =
+        QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH-mm"));
+    EXPECT_LE(std::abs(when.secsTo(QDateTime::currentDateTime())), 120) << "the time of saving";
+
+    WithModals([&] { action(Control::Savegame1)->trigger(); },
+               {TypePath("SaveGameDialog", path("kept"))});
+    WithModals([&] { action(Control::Savegame1)->trigger(); }, {ReadStart(start, name)});
+    EXPECT_EQ(start, QDir(folder.path()).absolutePath()) << "the folder last used";
+}
 
 using GameFileMessages = GameFilesForm;
 

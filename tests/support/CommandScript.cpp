@@ -53,6 +53,7 @@ constexpr OpInfo Ops[OpCount] = {
     {Op::LastMove, Control::LastMove1, "Last move"},
     {Op::StatusLine, Control::StatusLine1, "Status line"},
     {Op::MoveList, Control::MoveList1, "Move list"},
+    {Op::Coordinates, Control::Coordinates1, "Coordinates"},
     {Op::ListClick, std::nullopt, "move list click"},
     {Op::CopyMoves, Control::Copymoves1, "Copy moves"},
     {Op::PasteGame, Control::Pastegame1, "Paste game"},
@@ -328,6 +329,7 @@ const CommandMix& CommandMix::Everything() {
         {Op::PlayKey, 3},
         {Op::TypeSquare, 6},
         {Op::TypeChar, 3},
+        {Op::Coordinates, 1},
     });
     return mix;
 }

@@ -63,10 +63,11 @@ enum class Op : std::uint8_t {
     Master,
     GrandMaster,
     About,
-    // The View menu's three check items.
+    // The View menu's check items.
     LastMove,
     StatusLine,
     MoveList,
+    Coordinates,
     // A click on an item of the move list, while it shows. Like the list
     // itself, the window passes on only the entries that navigation can
     // reach; a pass or an unreachable entry does nothing.

@@ -21,6 +21,7 @@
 #include "game/Transcript.h"
 #include "game/Wthor.h"
 #include "support/BoardFixture.h"
+#include "support/FileSession.h"
 #include "support/GameComparison.h"
 #include "support/RecordingFileWindow.h"
 #include "support/SameBytes.h"
@@ -39,28 +40,7 @@ using test::WriteBytes;
 
 using test::FullGame;
 
-// A main window's logic on a recording window with dialogs and a
-// clipboard, in a folder of its own.
-struct Session {
-    explicit Session(const fs::path& folder)
-        : controller(std::make_unique<GameController>(w, SettingsFile(folder / "Rizuze.ini"))) {
-        // Five plies at every move: quick, and the depth plays no part here.
-        controller->trigger(Control::Fun11);
-    }
-    GameState& g() { return controller->state(); }
-    void trigger(Control c) { controller->trigger(c); }
-    void clickSquare(int square) {
-        controller->mouseclick(CellLeft(square / 10) + 24, CellTop(square % 10) + 24);
-    }
-    // A square on which the human has a legal move.
-    int legalSquare() {
-        const std::vector<int> squares = test::LegalSquares(g(), HumanCode);
-        return squares.empty() ? 0 : squares.front();
-    }
-
-    test::RecordingFileWindow w;
-    std::unique_ptr<GameController> controller;
-};
+using Session = test::FileSession;
 
 class GameFiles : public ::testing::Test {
 protected:
@@ -435,7 +415,7 @@ TEST_F(GameFiles, AFileWithoutAGameIsReportedAndChangesNothing) {
          "Line 2, column 1: MoveNumber: \"99999999\" is outside -16777216..16777216."},
         {"code.wexel", badCode, "Line 5, column 1: Board: letter 1, \"Q\", is not one of \".CH\"."},
         {"newer.wexel", "Wexel game file 7\nEnd\n",
-         "Line 1, column 1: the file is of version 7; this Wexel reads versions up to 1."},
+         "Line 1, column 1: the file is of version 7; this Wexel reads versions up to 2."},
         {"illegal.txt", "f5 d6\n# and then\nc3 c3\n",
          "Line 3, column 4: move 4 (c3) is not a legal move for white."},
         {"square.txt", std::string(30, '-') + "?" + std::string(33, '-') + " X",

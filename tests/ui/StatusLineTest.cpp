@@ -205,5 +205,57 @@ TEST(StatusOf, TellsWhetherTheComputersMoveIsRecordedAbove) {
     }
 }
 
+TEST_F(Status, NamesTheLevel) {
+    const struct {
+        Control item;
+        const char* name;
+    } levels[] = {
+        {Control::Fun11, "Fun1"},   {Control::Fun21, "Fun2"},     {Control::Candidatemaster1, "Amateur"},
+        {Control::Master1, "Expert"}, {Control::Gmaster1, "Master"}, {Control::Wexel1, "Grand Master"},
+    };
+    for (const auto& l : levels) {
+        trigger(l.item);
+        EXPECT_EQ(panel->status.Level, l.name);
+    }
+}
+
+TEST(StatusOf, SaysWhoseTurnItIsWhereTheHumanHasNoMove) {
+    // The human's d2 has no move; the computer (a1, c1) has e3.
+    const char* board = "C.C....."
+                        "...H...."
+                        "........"
+                        "........"
+                        "........"
+                        "........"
+                        "........"
+                        "........";
+    const struct {
+        const char* name;
+        int lastMove;
+        int humanToMove;
+        int passFlag;
+        std::string text;
+    } cases[] = {
+        {"after the human's own move", 42, 0, 1, ComputerToMoveText},
+        {"a set-up position handed over", 0, 0, 1, ComputerToMoveText},
+        {"after the computer's move", 31, 0, 1, HumanMustPassText},
+        {"the human's turn by the mark", 42, 1, 1, HumanMustPassText},
+        {"after the computer's move, PASS not yet offered", 31, 0, 0, HumanHasNoMoveText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = StartGame();
+        SetBoard(*g, board);
+        ASSERT_FALSE(HasLegalMove(*g, HumanCode));
+        ASSERT_TRUE(HasLegalMove(*g, ComputerCode));
+        g->MoveNumber = 7;
+        g->RecordLength = 9;
+        g->LastMove = c.lastMove;
+        g->HumanToMove[7] = std::uint8_t(c.humanToMove);
+        g->HumanPassFlag = c.passFlag;
+        EXPECT_EQ(StatusOf(*g, false).Text, c.text);
+    }
+}
+
 } // namespace
 } // namespace wexel::test

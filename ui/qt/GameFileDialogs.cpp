@@ -3,13 +3,16 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QVBoxLayout>
+#include <QStandardPaths>
 
 namespace wexel {
 
@@ -21,11 +24,20 @@ QString FromUtf8(std::string_view text) {
 
 } // namespace
 
+QString SuggestedGameName(const QDateTime& when) {
+    return QStringLiteral("Wexel %1.wexel").arg(when.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+}
+
 std::optional<std::filesystem::path> AskForGameFile(QWidget* parent, GameDialog kind,
                                                     QString& folder) {
     const bool save = kind == GameDialog::Save;
+    // A game is saved into the folder last used, the documents folder the
+    // first time.
+    const QString start = save && folder.isEmpty()
+                              ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                              : folder;
     QFileDialog dialog(parent, save ? QStringLiteral("Save game") : QStringLiteral("Open game"),
-                       folder);
+                       start);
     dialog.setObjectName(save ? QStringLiteral("SaveGameDialog")
                               : QStringLiteral("OpenGameDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -45,6 +57,7 @@ std::optional<std::filesystem::path> AskForGameFile(QWidget* parent, GameDialog 
                              dialog.setDefaultSuffix(filter == ggf ? QStringLiteral("ggf")
                                                                    : QStringLiteral("wexel"));
                          });
+        dialog.selectFile(SuggestedGameName(QDateTime::currentDateTime()));
     } else {
         // Games are told apart by what they hold, so every file is offered:
         // transcripts and positions of other programs have names of their own.
@@ -53,8 +66,9 @@ std::optional<std::filesystem::path> AskForGameFile(QWidget* parent, GameDialog 
         dialog.setNameFilters({all, games, ggf, wthor});
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    folder = dialog.directory().absolutePath();
-    return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+    const QString chosen = dialog.selectedFiles().first();
+    folder = QFileInfo(chosen).absolutePath();
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }
 
 std::optional<std::size_t> ChooseFromList(QWidget* parent, std::string_view title,

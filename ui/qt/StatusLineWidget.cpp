@@ -51,6 +51,8 @@ StatusLineWidget::StatusLineWidget(const QPixmap& lightDisc, const QPixmap& dark
     row->addWidget(sides_);
     row->addWidget(text_);
     row->addStretch(1);
+    level_ = MakeLabel({}, "StatusLevel", this);
+    row->addWidget(level_);
 }
 
 void StatusLineWidget::showLine(const StatusLine& line) {
@@ -60,6 +62,9 @@ void StatusLineWidget::showLine(const StatusLine& line) {
     setDisc(computerDisc_, line.ComputerImage);
     setDisc(humanDisc_, line.HumanImage);
     text_->setText(QString::fromStdString(line.Text));
+    // In board setup the line explains the buttons and needs the room.
+    level_->setText(QString::fromStdString(line.Level));
+    level_->setVisible(line.ShowsSides);
 }
 
 QString StatusLineWidget::text() const {

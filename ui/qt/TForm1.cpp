@@ -1,6 +1,7 @@
 #include "ui/qt/TForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QDialog>
 #include <QDragEnterEvent>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -123,6 +126,8 @@ const char* NameOf(Control c) {
         return "StatusLine1";
     case Control::MoveList1:
         return "MoveList1";
+    case Control::Coordinates1:
+        return "Coordinates1";
     case Control::About1:
         return "About1";
     }
@@ -349,6 +354,19 @@ void TForm1::createMenu() {
     addItem(game, Control::Pastegame1, QStringLiteral("Paste game"), Qt::CTRL | Qt::Key_V);
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
     addItem(game, Control::Setupboard, QStringLiteral("Setup Board"), {}, true);
+    game->addSeparator()->setObjectName(QStringLiteral("N5"));
+    QAction* quit = game->addAction(QStringLiteral("Quit"));
+    quit->setObjectName(QStringLiteral("Quit1"));
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    // The desktop's keys for undo and redo step through the game too; the
+    // menu shows the first key of each.
+    actions_[Index(Control::tback)]->setShortcuts(
+        {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Z),
+         QKeySequence(Qt::Key_Backspace)});
+    actions_[Index(Control::forw)]->setShortcuts(
+        {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+         QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     QMenu* level = bar->addMenu(QStringLiteral("Level"));
     level->setObjectName(QStringLiteral("Level1"));
@@ -369,11 +387,44 @@ void TForm1::createMenu() {
     addItem(view, Control::LastMove1, QStringLiteral("Last move"), Qt::CTRL | Qt::Key_L, true);
     addItem(view, Control::StatusLine1, QStringLiteral("Status line"), Qt::CTRL | Qt::Key_T, true);
     addItem(view, Control::MoveList1, QStringLiteral("Move list"), Qt::CTRL | Qt::Key_K, true);
+    addItem(view, Control::Coordinates1, QStringLiteral("Coordinates"), {}, true);
 
     QAction* about = bar->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About1"));
     connect(about, &QAction::triggered, this, [this] { forward(Control::About1); });
     actions_[Index(Control::About1)] = about;
+
+    // Alt and a title's first letter open its menu, F10 the first one; the
+    // captions stay as they are, without a marked letter.
+    const auto opens = [this, bar](const QKeySequence& key, QMenu* menu) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [bar, menu] { bar->setActiveAction(menu->menuAction()); });
+    };
+    opens(Qt::ALT | Qt::Key_G, game);
+    opens(Qt::Key_F10, game);
+    opens(Qt::ALT | Qt::Key_L, level);
+    opens(Qt::ALT | Qt::Key_V, view);
+    auto* aboutKey = new QShortcut(Qt::ALT | Qt::Key_A, this);
+    connect(aboutKey, &QShortcut::activated, this, [this] { forward(Control::About1); });
+
+    // A menu closed by Escape leaves the bar holding the keys, waiting for
+    // more navigation; the keys go back to where they were, so that the
+    // board has them again, unless another menu of the bar has opened.
+    for (QMenu* menu : {game, level, view}) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] { giveKeysBack(); });
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != menuBar() && isAncestorOf(now)) keysWith_ = now;
+    });
+}
+
+void TForm1::giveKeysBack() {
+    if (QApplication::activePopupWidget() || !menuBar()->hasFocus()) return;
+    QWidget* to = keysWith_ ? keysWith_.data() : client_;
+    to->setFocus(Qt::OtherFocusReason);
 }
 
 QAction* TForm1::addItem(QMenu* menu, Control item, const QString& caption,

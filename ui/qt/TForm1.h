@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -93,6 +94,7 @@ private:
                      const QKeySequence& shortcut = {}, bool checkable = false);
     void forward(Control control);
     void restoreCheckMarks();
+    void giveKeysBack();
     void centreOnPrimaryScreen();
 
     ClientArea* client_ = nullptr;
@@ -109,6 +111,9 @@ private:
     std::array<bool, ControlCount> checked_{};
     // Where the game file dialogs start: the folder of the last file chosen.
     QString gameFolder_;
+    // The widget of the window that last had the keyboard focus, which a
+    // closed menu gives it back to.
+    QPointer<QWidget> keysWith_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<BoardKeys> keys_;
 };
