@@ -18,8 +18,9 @@ inline constexpr int SearchPhaseAt(int moveNumber) {
 }
 
 // The search part of the computer's turn, the same in the game and in
-// wexel-search: the search phase of the move number, the endgame weights
-// from move 40 on, then FindComputerMove.
+// wexel-search: PrepareSearch (the search phase of the move number, the
+// endgame weights from move 40 on), then FindComputerMove.
+void PrepareSearch(GameState& g);
 void SearchComputerMove(GameState& g, Window& w);
 
 void ComputerMove(GameState& g, Window& w);

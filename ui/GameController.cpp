@@ -36,7 +36,48 @@ GameController::GameController(Window& window, SettingsFile settings)
     MarkLegalMoves(g, w);
 }
 
+void GameController::run(std::function<void()> command) {
+    if (ending_) return;
+    if (running_) {
+        kept_.push_back({std::move(command), true});
+        return;
+    }
+    running_ = true;
+    command();
+    running_ = false;
+    runKept();
+}
+
+void GameController::runKept() {
+    while (!kept_.empty() && !ending_ && !running_) {
+        Kept next = std::move(kept_.front());
+        kept_.pop_front();
+        running_ = next.command;
+        next.what();
+        running_ = false;
+    }
+}
+
+void GameController::later(std::function<void()> what) {
+    if (ending_) return;
+    if (running_) {
+        kept_.push_back({std::move(what), false});
+        return;
+    }
+    what();
+    runKept();
+}
+
+void GameController::endNow() {
+    ending_ = true;
+    kept_.clear();
+}
+
 void GameController::trigger(Control control) {
+    run([this, control] { triggerNow(control); });
+}
+
+void GameController::triggerNow(Control control) {
     GameState& g = *state_;
     Window& w = window_;
     // A window without file dialogs and clipboard offers no game files.
@@ -139,25 +180,29 @@ void GameController::trigger(Control control) {
     case Control::moveprogress:
         break;
     }
-    view_.refresh(g);
+    if (!ending_) view_.refresh(g);
 }
 
 void GameController::open(const std::filesystem::path& file) {
-    if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
-        OpenGameFile(*state_, window_, *files, file);
-    }
-    view_.refresh(*state_);
+    run([this, file] {
+        if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
+            OpenGameFile(*state_, window_, *files, file);
+        }
+        view_.refresh(*state_);
+    });
 }
 
 void GameController::mouseclick(int x, int y) {
-    wexel::mouseclick(*state_, window_, x, y);
-    view_.refresh(*state_);
+    run([this, x, y] {
+        wexel::mouseclick(*state_, window_, x, y);
+        if (!ending_) view_.refresh(*state_);
+    });
 }
 void GameController::Bupdate() {
-    wexel::Bupdate(*state_, window_);
+    run([this] { wexel::Bupdate(*state_, window_); });
 }
 void GameController::activated() {
-    hinton(*state_, window_);
+    run([this] { hinton(*state_, window_); });
 }
 void GameController::closing() {
     WriteLevel(*state_, settings_);
@@ -167,8 +212,10 @@ void GameController::attachView(ViewPanel& panel) {
     view_.attach(panel, *state_);
 }
 void GameController::showEntry(int n) {
-    ShowEntry(*state_, window_, n);
-    view_.refresh(*state_);
+    run([this, n] {
+        ShowEntry(*state_, window_, n);
+        view_.refresh(*state_);
+    });
 }
 void GameController::searchRunning() {
     view_.searchRunning(*state_);

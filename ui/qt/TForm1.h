@@ -25,6 +25,8 @@ class QProgressBar;
 
 namespace wexel {
 
+class InputHold;
+class JobRunner;
 class ViewPanels;
 class BoardView;
 
@@ -57,6 +59,9 @@ public:
     void setProgress(int position) override;
     void showAboutModal() override;
     void played(Side side, int square) override;
+    // Runs the search on a thread of its own; the window stays live (see
+    // JobRunner.h and InputHold.h).
+    bool runJob(Job& job) override;
 
     // What the commands that keep and share games need of the window.
     std::optional<std::filesystem::path> chooseGameToOpen() override;
@@ -105,6 +110,10 @@ private:
     QString gameFolder_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<BoardKeys> keys_;
+    // Declared last, so gone first: the worker ends before the game it
+    // works for.
+    std::unique_ptr<InputHold> hold_;
+    std::unique_ptr<JobRunner> runner_;
 };
 
 } // namespace wexel
