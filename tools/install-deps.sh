@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-dev
   # the end-to-end runs in a real X server
   xvfb xauth xdotool
+  # a close request sent as a window manager sends it (Xlib)
+  libx11-dev
   # checking the installed desktop entry, metainfo and scalable icon
   desktop-file-utils appstream libxml2-utils
   # the accessibility tests: a D-Bus session with the AT-SPI bus
