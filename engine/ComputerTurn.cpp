@@ -8,6 +8,7 @@
 #include "game/Record.h"
 #include "game/Rules.h"
 #include "game/SquareWeights.h"
+#include "seam/NullWindow.h"
 #include "seam/Window.h"
 
 namespace wexel {
@@ -56,19 +57,10 @@ void playChosenMove(GameState& g, Window& w) {
 // The window the search reports to when it runs as a job: it hands every
 // progress position back to the window's thread and has nothing else to
 // show (the search only reports progress).
-class ProgressOutlet final : public Window {
+class ProgressOutlet final : public NullWindow {
 public:
     explicit ProgressOutlet(JobOutlet& out) : out_(out) {}
     void setProgress(int position) override { out_.handBack({0, position}); }
-    void setText(Control, std::string_view) override {}
-    void setVisible(Control, bool) override {}
-    void setEnabled(Control, bool) override {}
-    void setChecked(Control, bool) override {}
-    bool isChecked(Control) const override { return false; }
-    void showAboutModal() override {}
-
-protected:
-    void cellPainted(int, int) override {}
 
 private:
     JobOutlet& out_;
