@@ -14,8 +14,10 @@ inline constexpr const char* HumanWinsText = "you win    ";
 inline constexpr const char* DrawText = "it's a draw";
 
 // The search part of the computer's turn, the same in the game and in
-// wexel-search: the search phase of the move number (SearchPhaseAt), the
-// endgame weights from move EndgameFromMove on, then FindComputerMove.
+// wexel-search: PrepareSearch (the search phase of the move number,
+// SearchPhaseAt, and the endgame weights from move EndgameFromMove on), then
+// FindComputerMove.
+void PrepareSearch(GameState& g);
 void SearchComputerMove(GameState& g, Window& w);
 
 void ComputerMove(GameState& g, Window& w);

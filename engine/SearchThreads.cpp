@@ -166,6 +166,10 @@ ThreadStart ReplaceThreadStart(ThreadStart start) {
     return threadStart.exchange(start != nullptr ? start : SystemThreadStart);
 }
 
+bool StartSearchThread(pthread_t* thread, void* (*run)(void*), void* argument) {
+    return threadStart.load()(thread, SearchThreadStackBytes, run, argument);
+}
+
 SearchGang::SearchGang(int count, Work work, void* context)
     : size_(Pool::Instance().Start(count, work, context)) {}
 

@@ -54,4 +54,9 @@ using ThreadStart = bool (*)(pthread_t* thread, std::size_t stackBytes, void* (*
                              void* argument);
 ThreadStart ReplaceThreadStart(ThreadStart start);
 
+// Starts run(argument) on a new thread with a search thread's stack
+// (SearchThreadStackBytes), made as the gang's threads are made; false when
+// the system can make no thread. For a thread of its own that runs searches.
+bool StartSearchThread(pthread_t* thread, void* (*run)(void*), void* argument);
+
 } // namespace wexel

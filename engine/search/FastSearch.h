@@ -191,6 +191,9 @@ private:
     // Set when the job of this thread is no longer needed; once seen, every
     // value on the way up is meaningless and none is kept.
     const std::atomic<bool>* cancel_;
+    // Set when the whole search is called off (the program is ending); seen
+    // like cancel_, on every thread.
+    const std::atomic<bool>* stop_;
     bool aborted_ = false;
     Job* job_ = nullptr;
 

@@ -95,7 +95,9 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp, int
 // used.
 template <int K> bool FastSearch::CalledOff() {
     if constexpr (K <= 12) {
-        if (cancel_->load(std::memory_order_relaxed)) aborted_ = true;
+        if (cancel_->load(std::memory_order_relaxed) || stop_->load(std::memory_order_relaxed)) {
+            aborted_ = true;
+        }
     }
     return aborted_;
 }

@@ -365,6 +365,9 @@ void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, i
         work.Progress += 5;
         w.setProgress(work.Progress);
         while (settling.Settled < sp.RootCount) {
+            // Called off: the jobs stop at once, and what they recorded is
+            // no longer replayed.
+            if (stop_->load(std::memory_order_relaxed)) break;
             std::uint64_t seen;
             {
                 std::lock_guard<std::mutex> lock(sp.Mutex);
@@ -377,7 +380,9 @@ void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, i
             moved = SettleRoots(sp, g, w, settling) || moved;
             if (!moved) {
                 std::unique_lock<std::mutex> lock(sp.Mutex);
-                sp.Events.wait(lock, [&] { return sp.EventCount != seen; });
+                sp.Events.wait(lock, [&] {
+                    return sp.EventCount != seen || stop_->load(std::memory_order_relaxed);
+                });
             }
         }
         CancelJobs(sp, 0, sp.JobCount);

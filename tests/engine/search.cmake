@@ -1,6 +1,7 @@
 add_executable(search_tests
   ${CMAKE_CURRENT_LIST_DIR}/LevelDepthTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SearchEquivalenceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SearchStopTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SearchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SearchThreadsTest.cpp
 )

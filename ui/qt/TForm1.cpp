@@ -35,6 +35,8 @@
 #include "ui/qt/BoardView.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/GameFileDialogs.h"
+#include "ui/qt/InputHold.h"
+#include "ui/qt/JobRunner.h"
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/RecentGamesMenu.h"
 #include "ui/qt/StatusLineWidget.h"
@@ -257,6 +259,8 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     controller_->attachView(*panels_);
     keys_ = std::make_unique<BoardKeys>(*controller_);
     board_->attach(*keys_);
+    hold_ = std::make_unique<InputHold>(
+        [this](std::function<void()> giveAgain) { controller_->later(std::move(giveAgain)); });
     centreOnPrimaryScreen();
 }
 
@@ -524,6 +528,18 @@ void TForm1::played(Side side, int square) {
     board_->announce(PlayedText(side, square));
 }
 
+bool TForm1::runJob(Job& job) {
+    if (!runner_) runner_ = std::make_unique<JobRunner>();
+    hold_->begin();
+    board_->holdTelling(true);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ran = runner_->runAndWait(job);
+    QGuiApplication::restoreOverrideCursor();
+    board_->holdTelling(false);
+    hold_->end();
+    return ran && !controller_->ending();
+}
+
 std::optional<std::filesystem::path> TForm1::chooseGameToOpen() {
     return AskForGameFile(this, GameDialog::Open, gameFolder_);
 }
@@ -603,6 +619,16 @@ void TForm1::cellPainted(int column, int row) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (runner_ && runner_->busy()) {
+        // Closed while the computer thinks: the program ends at once. The
+        // search is called off, the rest of the turn and the input held
+        // meanwhile are dropped, and nothing is stored.
+        controller_->endNow();
+        runner_->stop();
+        QMainWindow::closeEvent(event);
+        QCoreApplication::exit(0);
+        return;
+    }
     if (controller_) controller_->closing();
     QMainWindow::closeEvent(event);
 }

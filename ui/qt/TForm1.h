@@ -26,6 +26,8 @@ class QProgressBar;
 
 namespace wexel {
 
+class InputHold;
+class JobRunner;
 class ViewPanels;
 class BoardView;
 
@@ -58,6 +60,9 @@ public:
     void setProgress(int position) override;
     void showAboutModal() override;
     void played(Side side, int square) override;
+    // Runs the search on a thread of its own; the window stays live (see
+    // JobRunner.h and InputHold.h).
+    bool runJob(Job& job) override;
 
     // What the commands that keep and share games need of the window.
     std::optional<std::filesystem::path> chooseGameToOpen() override;
@@ -116,6 +121,10 @@ private:
     QPointer<QWidget> keysWith_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<BoardKeys> keys_;
+    // Declared last, so gone first: the worker ends before the game it
+    // works for.
+    std::unique_ptr<InputHold> hold_;
+    std::unique_ptr<JobRunner> runner_;
 };
 
 } // namespace wexel
