@@ -248,6 +248,24 @@ TEST_F(GameFileMessages, AFileWithoutAGameIsReportedInAMessageBoxAndChangesNothi
     EXPECT_EQ(shown(), before);
 }
 
+// The clipboard's text reaches the reader as its UTF-8 bytes; one far
+// larger than a game is refused like a file of that size.
+TEST_F(GameFileMessages, PastedTextIsReadAsUtf8AndAHugeOneIsRefused) {
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("(;GM[Othello]PB[\u00c9lodie]TY[8]B[f5]W[d6];)"));
+    action(Control::Pastegame1)->trigger();
+    EXPECT_EQ(state().MoveNumber, 2);
+    EXPECT_EQ(form->tags.blackPlayer, "\xc3\x89lodie");
+
+    const BoardText before = shown();
+    QGuiApplication::clipboard()->setText(QString(8 << 20, QLatin1Char('-')));
+    QString text;
+    WithModals([&] { action(Control::Pastegame1)->trigger(); }, {ReadMessage(text)});
+    EXPECT_EQ(text, QStringLiteral("Cannot paste a game from the clipboard.\nIt is larger than 1 MiB."));
+    EXPECT_EQ(state().MoveNumber, 2);
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(GameFileMessages, OpenRecentListsWhatWasOpenedAndDropsWhatIsGone) {
     auto* game = find<QMenu>("Game");
     auto* recent = find<QMenu>("OpenRecent1");

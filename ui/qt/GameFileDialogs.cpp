@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QStandardPaths>
 
+#include "game/GameText.h"
+
 namespace wexel {
 
 namespace {
@@ -95,7 +97,15 @@ std::optional<std::size_t> ChooseFromList(QWidget* parent, std::string_view titl
 std::optional<std::string> ClipboardText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) return std::nullopt;
-    return data->text().toStdString();
+    // Plain text is taken as the UTF-8 bytes it is, and no more of it than
+    // the reader looks at: one byte past the largest game text is enough for
+    // it to refuse a larger one, and a huge clipboard is never copied over
+    // and over on the way.
+    QByteArray bytes = data->data(QStringLiteral("text/plain;charset=utf-8"));
+    if (bytes.isEmpty()) bytes = data->data(QStringLiteral("text/plain"));
+    if (bytes.isEmpty()) bytes = data->text().toUtf8();
+    if (std::size_t(bytes.size()) > MaxGameTextSize) bytes.truncate(qsizetype(MaxGameTextSize + 1));
+    return bytes.toStdString();
 }
 
 void SetClipboardText(std::string_view text) {
