@@ -3,6 +3,9 @@
 //
 // Bit i is square i: a1 = 0, b1 = 1, ..., h1 = 7, a2 = 8, ..., h8 = 63
 // (columns a..h from the left, rows 1..8 from the top).
+//
+// The functions are static so that each compilation of the search (one per
+// instruction set) keeps a copy of its own, built for that instruction set.
 #pragma once
 
 #include <array>
@@ -43,14 +46,14 @@ inline constexpr Rays RayTable{};
 
 // Flips along a ray towards higher squares: the opponent's discs up to the
 // first square that is not the opponent's, when that square is the mover's.
-inline Bits FlipsUp(Bits ray, Bits own, Bits opp) {
+static inline Bits FlipsUp(Bits ray, Bits own, Bits opp) {
     const Bits stop = ray & ~opp;
     const Bits first = stop & (0 - stop);
     return (first & own) != 0 ? (first - 1) & ray : 0;
 }
 
 // The same towards lower squares: the first stop is the highest one.
-inline Bits FlipsDown(Bits ray, Bits own, Bits opp) {
+static inline Bits FlipsDown(Bits ray, Bits own, Bits opp) {
     const Bits stop = ray & ~opp;
     if (stop == 0) return 0;
     const Bits first = Bits{1} << (63 - std::countl_zero(stop));
@@ -58,7 +61,7 @@ inline Bits FlipsDown(Bits ray, Bits own, Bits opp) {
 }
 
 template <int Shift, Bits Mask>
-inline Bits MovesAlong(Bits own, Bits opp) {
+static inline Bits MovesAlong(Bits own, Bits opp) {
     const Bits o = opp & Mask;
     Bits f;
     if constexpr (Shift > 0) {
@@ -86,7 +89,7 @@ inline constexpr Bits Inner = 0x7e7e7e7e7e7e7e7eULL;
 } // namespace movegen_detail
 
 // The discs a move of `own` on square s flips (none: not a legal move).
-inline Bits Flips(int s, Bits own, Bits opp) {
+static inline Bits Flips(int s, Bits own, Bits opp) {
     using namespace movegen_detail;
     const std::array<Bits, 8>& r = RayTable.up[s];
     return FlipsUp(r[0], own, opp) | FlipsUp(r[1], own, opp) | FlipsUp(r[2], own, opp) |
@@ -95,7 +98,7 @@ inline Bits Flips(int s, Bits own, Bits opp) {
 }
 
 // The squares where `own` may move.
-inline Bits Moves(Bits own, Bits opp) {
+static inline Bits Moves(Bits own, Bits opp) {
     using namespace movegen_detail;
     constexpr Bits All = ~Bits{0};
     const Bits m = MovesAlong<1, Inner>(own, opp) | MovesAlong<-1, Inner>(own, opp) |

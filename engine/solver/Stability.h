@@ -42,7 +42,7 @@ struct FullLines {
     Bits rows, columns, down, up;
 };
 
-inline FullLines FullLinesOf(Bits occupied) {
+static inline FullLines FullLinesOf(Bits occupied) {
     using namespace stability_detail;
     FullLines f{};
     Bits t = occupied;
@@ -65,7 +65,7 @@ inline FullLines FullLinesOf(Bits occupied) {
 }
 
 // The discs of `own` that stay its colour whatever is played.
-inline Bits StableDiscs(Bits own, Bits opp) {
+static inline Bits StableDiscs(Bits own, Bits opp) {
     using namespace stability_detail;
     const FullLines full = FullLinesOf(own | opp);
     // Held along a line by the edge or by a full line alone.

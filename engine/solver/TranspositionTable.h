@@ -20,7 +20,7 @@
 
 namespace wexel::solver {
 
-inline std::uint64_t HashOf(Bits mover, Bits other) {
+static inline std::uint64_t HashOf(Bits mover, Bits other) {
     std::uint64_t h = mover * 0x9e3779b97f4a7c15ULL ^ (other + 0x632be59bd9b4e019ULL) * 0xc2b2ae3d27d4eb4fULL;
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ULL;
