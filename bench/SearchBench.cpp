@@ -94,7 +94,7 @@ Positions PlayGames(int levelNumber) {
                               g->HumanDiscs == 0;
             if (!over) {
                 auto p = std::make_unique<GameState>(*g);
-                p->SearchPhase = p->MoveNumber < 40 ? 2 : 3;
+                p->SearchPhase = SearchPhaseAt(p->MoveNumber);
                 ApplyEndgameWeights(*p);
                 positions.push_back(std::move(p));
             }

@@ -1,9 +1,10 @@
 // Solver: the table and the threads, and the compilation of the search that
-// suits the processor (counting bits in one instruction doubles its speed).
+// suits the processor, as the fast search picks its own.
 #include "engine/solver/Solver.h"
 
 #include <bit>
 
+#include "engine/Search.h"
 #include "engine/SearchThreads.h"
 #include "engine/solver/SolverInternal.h"
 
@@ -34,11 +35,18 @@ void Solver::clear() { impl_->table.clear(); }
 SolveResult Solver::solve(const SolvePosition& p, const SolveOptions& options) {
     SharedSolve shared{impl_->table, impl_->busy.get(), options.stop,
                        SearchThreadCount(options.threads)};
-#if defined(WEXEL_POPCNT_SOLVER)
-    static const bool popcount = __builtin_cpu_supports("popcnt");
-    if (popcount) return popcnt::Solve(p, options, shared);
+    switch (BestSearchBuild()) {
+#if defined(WEXEL_AVX2_SEARCH)
+    case SearchBuild::Vectors:
+        return avx2::Solve(p, options, shared);
 #endif
-    return portable::Solve(p, options, shared);
+#if defined(WEXEL_POPCNT_SEARCH)
+    case SearchBuild::Popcount:
+        return popcnt::Solve(p, options, shared);
+#endif
+    default:
+        return portable::Solve(p, options, shared);
+    }
 }
 
 } // namespace wexel::solver

@@ -23,10 +23,14 @@ struct SharedSolve {
     std::atomic<bool> finished{false};
 };
 
+// The search of each compilation (SolverSearch.cpp).
 namespace portable {
 SolveResult Solve(const SolvePosition& p, const SolveOptions& options, SharedSolve& shared);
 }
 namespace popcnt {
+SolveResult Solve(const SolvePosition& p, const SolveOptions& options, SharedSolve& shared);
+}
+namespace avx2 {
 SolveResult Solve(const SolvePosition& p, const SolveOptions& options, SharedSolve& shared);
 }
 

@@ -3,32 +3,36 @@
 // that line is full, or when its neighbour on that line, on either side, is
 // the edge of the board or a disc of the same colour that is held itself.
 // A disc held along all four lines stays its colour to the end of the game.
+//
+// The sets are in the bit layout of engine/movegen/BitLayout.h: bit
+// 8 * (column - 1) + (row - 1), so that one step down a column is one bit.
 #pragma once
 
 #include <array>
-
-#include "engine/solver/SolverMoveGen.h"
+#include <cstdint>
 
 namespace wexel::solver {
 
 namespace stability_detail {
 
-inline constexpr Bits FileA = 0x0101010101010101ULL;
-inline constexpr Bits FileH = 0x8080808080808080ULL;
-inline constexpr Bits Row1 = 0x00000000000000ffULL;
-inline constexpr Bits Row8 = 0xff00000000000000ULL;
-inline constexpr Bits Rim = FileA | FileH | Row1 | Row8;
+using Bits = std::uint64_t;
 
-// The 15 diagonals of each direction (a1-h8 and h1-a8 ways).
+inline constexpr Bits TopRow = 0x0101010101010101ULL;
+inline constexpr Bits BottomRow = 0x8080808080808080ULL;
+inline constexpr Bits ColumnA = 0x00000000000000ffULL;
+inline constexpr Bits ColumnH = 0xff00000000000000ULL;
+inline constexpr Bits Rim = TopRow | BottomRow | ColumnA | ColumnH;
+
+// The 15 diagonals of each direction.
 struct Diagonals {
-    std::array<Bits, 15> down{};
-    std::array<Bits, 15> up{};
+    std::array<Bits, 15> falling{};
+    std::array<Bits, 15> rising{};
     constexpr Diagonals() {
-        for (int s = 0; s < 64; ++s) {
-            const int x = s % 8;
-            const int y = s / 8;
-            down[y - x + 7] |= Bits{1} << s;
-            up[x + y] |= Bits{1} << s;
+        for (int b = 0; b < 64; ++b) {
+            const int column = b / 8;
+            const int row = b % 8;
+            falling[row - column + 7] |= Bits{1} << b;
+            rising[row + column] |= Bits{1} << b;
         }
     }
 };
@@ -37,50 +41,56 @@ inline constexpr Diagonals DiagonalTable{};
 
 } // namespace stability_detail
 
-// The squares of every full row, column and diagonal, one set per direction.
+// The squares of every full column, row and diagonal, one set per direction.
 struct FullLines {
-    Bits rows, columns, down, up;
+    std::uint64_t columns, rows, falling, rising;
 };
 
-static inline FullLines FullLinesOf(Bits occupied) {
+static inline FullLines FullLinesOf(std::uint64_t occupied) {
     using namespace stability_detail;
     FullLines f{};
+    // A column is eight bits in a row.
     Bits t = occupied;
     t &= t >> 1;
     t &= t >> 2;
     t &= t >> 4;
-    f.rows = (t & FileA) * 0xff;
+    f.columns = (t & TopRow) * 0xff;
+    // A row is every eighth bit.
     t = occupied;
     t &= t >> 8;
     t &= t >> 16;
     t &= t >> 32;
-    f.columns = (t & Row1) * FileA;
-    f.down = 0;
-    f.up = 0;
+    f.rows = (t & ColumnA) * TopRow;
+    f.falling = 0;
+    f.rising = 0;
     for (int i = 0; i < 15; ++i) {
-        if ((occupied & DiagonalTable.down[i]) == DiagonalTable.down[i]) f.down |= DiagonalTable.down[i];
-        if ((occupied & DiagonalTable.up[i]) == DiagonalTable.up[i]) f.up |= DiagonalTable.up[i];
+        const Bits falling = DiagonalTable.falling[i];
+        const Bits rising = DiagonalTable.rising[i];
+        if ((occupied & falling) == falling) f.falling |= falling;
+        if ((occupied & rising) == rising) f.rising |= rising;
     }
     return f;
 }
 
 // The discs of `own` that stay its colour whatever is played.
-static inline Bits StableDiscs(Bits own, Bits opp) {
+static inline std::uint64_t StableDiscs(std::uint64_t own, std::uint64_t opp) {
     using namespace stability_detail;
     const FullLines full = FullLinesOf(own | opp);
     // Held along a line by the edge or by a full line alone.
-    const Bits rowHeld = full.rows | FileA | FileH;
-    const Bits columnHeld = full.columns | Row1 | Row8;
-    const Bits downHeld = full.down | Rim;
-    const Bits upHeld = full.up | Rim;
-    Bits stable = own & rowHeld & columnHeld & downHeld & upHeld;
+    const Bits columnHeld = full.columns | TopRow | BottomRow;
+    const Bits rowHeld = full.rows | ColumnA | ColumnH;
+    const Bits fallingHeld = full.falling | Rim;
+    const Bits risingHeld = full.rising | Rim;
+    Bits stable = own & columnHeld & rowHeld & fallingHeld & risingHeld;
     if (stable == 0) return 0;
     while (true) {
-        const Bits row = rowHeld | ((stable << 1) & ~FileA) | ((stable >> 1) & ~FileH);
-        const Bits column = columnHeld | (stable << 8) | (stable >> 8);
-        const Bits down = downHeld | ((stable << 9) & ~FileA) | ((stable >> 9) & ~FileH);
-        const Bits up = upHeld | ((stable << 7) & ~FileH) | ((stable >> 7) & ~FileA);
-        const Bits next = own & row & column & down & up;
+        // The neighbours up and down the column, along the row, and along
+        // both diagonals (one column and one row away each).
+        const Bits column = columnHeld | ((stable << 1) & ~TopRow) | ((stable >> 1) & ~BottomRow);
+        const Bits row = rowHeld | (stable << 8) | (stable >> 8);
+        const Bits falling = fallingHeld | ((stable << 9) & ~TopRow) | ((stable >> 9) & ~BottomRow);
+        const Bits rising = risingHeld | ((stable << 7) & ~BottomRow) | ((stable >> 7) & ~TopRow);
+        const Bits next = own & column & row & falling & rising;
         if (next == stable) return stable;
         stable = next;
     }

@@ -16,9 +16,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/solver/SolverMoveGen.h"
 
 namespace wexel::solver {
+
+using Bits = std::uint64_t;
 
 static inline std::uint64_t HashOf(Bits mover, Bits other) {
     std::uint64_t h = mover * 0x9e3779b97f4a7c15ULL ^ (other + 0x632be59bd9b4e019ULL) * 0xc2b2ae3d27d4eb4fULL;

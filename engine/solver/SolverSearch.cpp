@@ -1,6 +1,9 @@
-// The solver's search, compiled once for every instruction set the solver
-// supports (see Solver.cpp): each compilation puts it in its own namespace,
-// named by WEXEL_SOLVER_VARIANT, and exports Solve.
+// The solver's search, compiled once for every instruction set the engine
+// supports (see engine/CMakeLists.txt): each compilation puts it in its own
+// namespace, named by WEXEL_SEARCH_VARIANT, and exports Solve. It runs on
+// the move generation it shares with the fast search, in that bit layout
+// (engine/movegen/BitLayout.h); Solve turns the caller's squares into it
+// and back.
 //
 // Every search returns a fail-soft value: at most alpha, it is an upper
 // bound of the position's value; at least beta, a lower bound; between
@@ -26,12 +29,32 @@
 #include <chrono>
 
 #include "engine/SearchThreads.h"
+#include "engine/movegen/MoveGen.h"
 #include "engine/solver/SolverInternal.h"
 #include "engine/solver/Stability.h"
 
-namespace wexel::solver::WEXEL_SOLVER_VARIANT {
+namespace wexel::solver::WEXEL_SEARCH_VARIANT {
 
 namespace {
+
+using movegen::Count;
+
+inline Bits Flips(int b, Bits own, Bits opp) { return movegen::FlipsOf(b, own, opp); }
+inline Bits Moves(Bits own, Bits opp) { return movegen::LegalMoves(own, opp, ~(own | opp)); }
+
+// Square s of the caller (a1 = 0, b1 = 1, ..., h8 = 63: row by row) is bit
+// 8 * column + row of the move generation: the board mirrored in its
+// a1-h8 diagonal. The mirror is its own inverse.
+Bits Mirrored(Bits b) {
+    Bits t = (b ^ (b >> 7)) & 0x00aa00aa00aa00aaULL;
+    b ^= t ^ (t << 7);
+    t = (b ^ (b >> 14)) & 0x0000cccc0000ccccULL;
+    b ^= t ^ (t << 14);
+    t = (b ^ (b >> 28)) & 0x00000000f0f0f0f0ULL;
+    return b ^ t ^ (t << 28);
+}
+
+int MirroredSquare(int s) { return s == Pass || s == NoMove ? s : (s % 8) * 8 + s / 8; }
 
 constexpr int Infinity = 100;
 // From this many empty squares on a position uses the table, sorts its
@@ -45,8 +68,6 @@ constexpr std::uint64_t StopCheckMask = 1023;
 constexpr Bits Corners = 0x8100000000000081ULL;
 constexpr Bits Quadrants[4] = {0x000000000f0f0f0fULL, 0x00000000f0f0f0f0ULL,
                                0x0f0f0f0f00000000ULL, 0xf0f0f0f000000000ULL};
-
-inline int Count(Bits b) { return std::popcount(b); }
 
 inline int FinalScore(Bits mover, Bits other) {
     const int m = Count(mover);
@@ -467,7 +488,8 @@ void Work(void* context, int index) {
 SolveResult Solve(const SolvePosition& p, const SolveOptions& options, SharedSolve& shared) {
     SolveResult result;
     result.line.reserve(64);
-    ThreadWork work{&shared, p.mover, p.other, options.allMoves, {}, false, &result.line, {}};
+    ThreadWork work{&shared, Mirrored(p.mover), Mirrored(p.other), options.allMoves, {}, false,
+                    &result.line, {}};
     shared.finished.store(false, std::memory_order_relaxed);
     if (shared.threads == 1) {
         Work(&work, 0);
@@ -481,14 +503,15 @@ SolveResult Solve(const SolvePosition& p, const SolveOptions& options, SharedSol
         return result;
     }
     result.value = work.answer.value;
-    result.best = work.answer.best;
+    result.best = MirroredSquare(work.answer.best);
+    for (int& m : result.line) m = MirroredSquare(m);
     if (options.allMoves) {
         for (int i = 0; i < work.answer.moveCount; ++i)
-            result.moves.push_back({work.answer.squares[i], work.answer.values[i]});
+            result.moves.push_back({MirroredSquare(work.answer.squares[i]), work.answer.values[i]});
         std::sort(result.moves.begin(), result.moves.end(),
                   [](const MoveValue& a, const MoveValue& b) { return a.square < b.square; });
     }
     return result;
 }
 
-} // namespace wexel::solver::WEXEL_SOLVER_VARIANT
+} // namespace wexel::solver::WEXEL_SEARCH_VARIANT
