@@ -62,6 +62,9 @@ constexpr int Infinity = 100;
 constexpr int TableMin = 7;
 // From this many on, threads leave moves another thread searches for later.
 constexpr int SpreadMin = 11;
+// From this many on, the table's bounds of the positions after each move are
+// looked at before any move is searched (one of them may cut off at once).
+constexpr int LookAheadMin = 12;
 // How often (in nodes of the main search) the stop flags are read.
 constexpr std::uint64_t StopCheckMask = 1023;
 
@@ -85,6 +88,17 @@ inline Bits OddQuadrants(Bits empty) {
         if (Count(empty & q) & 1) odd |= q;
     }
     return odd;
+}
+
+// The empty squares next to a disc of `discs`: where the other side may one
+// day move against them.
+inline Bits Frontier(Bits discs, Bits empty) {
+    constexpr Bits NotTop = ~0x0101010101010101ULL;
+    constexpr Bits NotBottom = ~0x8080808080808080ULL;
+    const Bits down = (discs << 1) & NotTop;
+    const Bits up = (discs >> 1) & NotBottom;
+    const Bits column = discs | down | up;
+    return (column | (column << 8) | (column >> 8) | down | up) & empty;
 }
 
 struct Move {
@@ -115,7 +129,10 @@ public:
         return FinalScore(mover, other);
     }
 
-    // The exact value, narrowed by windows of width two around a guess.
+    // The exact value, narrowed by windows of width two: the first around
+    // the guess, each later one at the bound the last one returned (a window
+    // far from the value is refuted quickly, and most of the work goes into
+    // the last few windows, next to the value, whatever the guess).
     int exact(Bits mover, Bits other, int empties, int guess) {
         int lower = -64;
         int upper = 64;
@@ -272,13 +289,21 @@ private:
             Move& m = list[count++];
             m.square = s;
             m.flips = f;
+            const Bits nextMover = mover | f | (Bits{1} << s);
+            if (empties >= LookAheadMin) {
+                Bounds after;
+                if (table_.probe(other & ~f, nextMover, HashOf(other & ~f, nextMover), after) &&
+                    -after.upper >= beta) {
+                    return -after.upper;
+                }
+            }
             if (s == first) {
                 m.score = 1 << 20;
                 continue;
             }
-            const Bits nextMover = mover | f | (Bits{1} << s);
             const Bits replies = Moves(other & ~f, nextMover);
-            m.score = -64 * (Count(replies) + Count(replies & Corners));
+            m.score = -64 * (Count(replies) + Count(replies & Corners)) -
+                      8 * Count(Frontier(nextMover, ~(nextMover | other)));
             if ((Bits{1} << s) & Corners) m.score += 32;
             if (replies == 0) m.score += 512;
         }
@@ -334,7 +359,8 @@ private:
         }
     done:
         if (best <= windowLow) {
-            table_.store(mover, other, hash, empties, -64, best, bestMove);
+            // Every move failed low: none of them is worth keeping as the best.
+            table_.store(mover, other, hash, empties, -64, best, Bounds::NoSquare);
         } else if (best >= windowHigh) {
             table_.store(mover, other, hash, empties, best, 64, bestMove);
         } else {
