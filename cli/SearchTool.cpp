@@ -238,11 +238,7 @@ int Run(int threads) {
 int main(int argc, char** argv) {
     using namespace wexel;
     Settings settings;
-    std::string error;
-    if (!tool::ParseArguments(Options, argc, argv, settings, error)) {
-        std::fprintf(stderr, "wexel-search: %s\n%s", error.c_str(), Usage().c_str());
-        return tool::BadInput;
-    }
-    if (settings.help) return tool::PrintUsage("wexel-search", Usage());
+    int status = 0;
+    if (!tool::ReadCommandLine("wexel-search", Options, Usage(), argc, argv, settings, status)) return status;
     return Run(settings.threads);
 }

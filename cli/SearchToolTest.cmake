@@ -160,23 +160,7 @@ endforeach()
 
 # --- input that cannot be read, answers that cannot be written --------------
 
-# script @ exit status @ error
-set(io_cases
-  "exec \"$0\" < \"${WORK}\"@3@^wexel-search: cannot read the input: "
-  "exec \"$0\" <&-@3@^wexel-search: cannot read the input: "
-  "printf '%s\\n' \"$1\" | exec \"$0\" > /dev/full@4@^wexel-search: cannot write the answers: "
-  "printf '%s\\n' \"$1\" | exec \"$0\" >&-@4@^wexel-search: cannot write the answers: "
-)
-foreach(io_case IN LISTS io_cases)
-  string(REPLACE "@" ";" io_case "${io_case}")
-  list(GET io_case 0 script)
-  list(GET io_case 1 expected_rc)
-  list(GET io_case 2 expected_err)
-  run_shell("${script}" "${good_line}")
-  if(NOT tool_rc EQUAL expected_rc OR NOT tool_err MATCHES "${expected_err}")
-    fail("'${script}': exit ${tool_rc}, error '${tool_err}'")
-  endif()
-endforeach()
+check_input_and_output(wexel-search "${good_line}")
 
 # Many answers to a full disk: the first lost one ends the run.
 string(REPEAT "${good_line}\n" 2000 many_lines)
@@ -221,18 +205,7 @@ endif()
 
 # --- the command line ---------------------------------------------------------
 
-foreach(arguments "--bogus" "-x" "extra" "--help=1" "--help;extra")
-  execute_process(COMMAND ${TOOL} ${arguments} INPUT_FILE ${WORK}/good.in
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^wexel-search: .*\nusage: wexel-search")
-    fail("arguments '${arguments}': exit ${rc}, output '${out}', error '${err}'")
-  endif()
-endforeach()
-execute_process(COMMAND ${TOOL} --help INPUT_FILE ${WORK}/good.in
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: wexel-search" OR NOT err STREQUAL "")
-  fail("--help: exit ${rc}, output '${out}', error '${err}'")
-endif()
+check_command_line(wexel-search "" "--bogus|-x|extra|--help=1|--help,extra")
 
 # --- threads: the same answers on one thread and on four --------------------
 

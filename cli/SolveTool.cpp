@@ -100,12 +100,8 @@ std::string Answer(solver::Solver& s, const solver::SolvePosition& p, const Sett
 int main(int argc, char** argv) {
     using namespace wexel;
     Settings settings;
-    std::string error;
-    if (!tool::ParseArguments(Options, argc, argv, settings, error)) {
-        std::fprintf(stderr, "wexel-solve: %s\n%s", error.c_str(), Usage().c_str());
-        return tool::BadInput;
-    }
-    if (settings.help) return tool::PrintUsage("wexel-solve", Usage());
+    int status = 0;
+    if (!tool::ReadCommandLine("wexel-solve", Options, Usage(), argc, argv, settings, status)) return status;
     solver::Solver s;
     return tool::AnswerLines("wexel-solve", [&](std::string_view line, std::string& answer,
                                                 std::string& error) {

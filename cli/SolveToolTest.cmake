@@ -113,47 +113,23 @@ run_tool(longest "${longest_line}\r\n")
 if(NOT tool_rc EQUAL 0 OR NOT tool_lines MATCHES "^\\+64 h8 ")
   fail("longest line: exit ${tool_rc}, '${tool_lines}' ${tool_err}")
 endif()
-# A bad square is named, and a byte a terminal would obey is escaped.
+# A bad square is named (the character itself is not quoted: no byte a
+# terminal would obey reaches the message).
 string(ASCII 27 escape)
 string(SUBSTRING "${squares}" 1 63 rest)
 run_tool(escape "${escape}${rest} X\n")
-if(NOT tool_rc EQUAL 2 OR NOT tool_err MATCHES "square a1 holds '\\\\x1b'")
+if(NOT tool_rc EQUAL 2 OR NOT tool_err MATCHES "square a1 holds something other than" OR
+   tool_err MATCHES "${escape}")
   fail("escaped byte: exit ${tool_rc}, error '${tool_err}'")
 endif()
 
 # --- input that cannot be read, answers that cannot be written --------------
 
-set(io_cases
-  "exec \"$0\" < \"${WORK}\"@3@^wexel-solve: cannot read the input: "
-  "exec \"$0\" <&-@3@^wexel-solve: cannot read the input: "
-  "printf '%s\\n' \"$1\" | exec \"$0\" > /dev/full@4@^wexel-solve: cannot write the answers: "
-  "printf '%s\\n' \"$1\" | exec \"$0\" >&-@4@^wexel-solve: cannot write the answers: "
-)
-foreach(io_case IN LISTS io_cases)
-  string(REPLACE "@" ";" io_case "${io_case}")
-  list(GET io_case 0 script)
-  list(GET io_case 1 expected_rc)
-  list(GET io_case 2 expected_err)
-  run_shell("${script}" "${good_line}")
-  if(NOT tool_rc EQUAL expected_rc OR NOT tool_err MATCHES "${expected_err}")
-    fail("'${script}': exit ${tool_rc}, error '${tool_err}'")
-  endif()
-endforeach()
+check_input_and_output(wexel-solve "${good_line}")
 
 # --- the command line ---------------------------------------------------------
 
-foreach(arguments "--bogus" "extra" "--all-moves=1" "--threads;0" "--threads;65" "--threads")
-  execute_process(COMMAND ${TOOL} ${arguments} INPUT_FILE ${WORK}/good.in
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^wexel-solve: .*\nusage: wexel-solve")
-    fail("arguments '${arguments}': exit ${rc}, output '${out}', error '${err}'")
-  endif()
-endforeach()
-execute_process(COMMAND ${TOOL} --help INPUT_FILE ${WORK}/good.in
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: wexel-solve.*--all-moves" OR NOT err STREQUAL "")
-  fail("--help: exit ${rc}, output '${out}', error '${err}'")
-endif()
+check_command_line(wexel-solve ".*--all-moves" "--bogus|extra|--all-moves=1|--threads,0|--threads,65|--threads")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} check(s) of wexel-solve failed")

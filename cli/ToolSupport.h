@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -101,6 +102,25 @@ bool ParseArguments(const Option<Settings> (&options)[N], int argc, char** argv,
 
 // Writes the text (--help) to standard output: Answered or CannotWrite.
 int PrintUsage(const char* tool, const std::string& usage);
+
+// Reads the command line into settings (which have a `help` switch). False
+// when the tool is done, with its exit status: after a bad option (its
+// message and the usage on standard error) or after --help.
+template <class Settings, std::size_t N>
+bool ReadCommandLine(const char* tool, const Option<Settings> (&options)[N], const std::string& usage,
+                     int argc, char** argv, Settings& settings, int& status) {
+    std::string error;
+    if (!ParseArguments(options, argc, argv, settings, error)) {
+        std::fprintf(stderr, "%s: %s\n%s", tool, error.c_str(), usage.c_str());
+        status = BadInput;
+        return false;
+    }
+    if (settings.help) {
+        status = PrintUsage(tool, usage);
+        return false;
+    }
+    return true;
+}
 
 // Answers one line of input: true with the answer's text (without its line
 // break), or false with what is wrong with the line.

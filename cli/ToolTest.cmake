@@ -35,3 +35,47 @@ function(run_shell script argument)
   set(tool_err "${err}" PARENT_SCOPE)
 endfunction()
 
+
+# The command line: each of `bad_arguments` (lists joined by '|') is refused
+# with exit 2, a message and the usage; --help prints a usage that matches
+# `usage_pattern` and exits 0. Needs ${WORK}/good.in.
+function(check_command_line name usage_pattern bad_arguments)
+  string(REPLACE "|" ";" bad_arguments "${bad_arguments}")
+  foreach(arguments IN LISTS bad_arguments)
+    string(REPLACE "," ";" arguments "${arguments}")
+    execute_process(COMMAND ${TOOL} ${arguments} INPUT_FILE ${WORK}/good.in
+      OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^${name}: .*\nusage: ${name}")
+      fail("arguments '${arguments}': exit ${rc}, output '${out}', error '${err}'")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${TOOL} --help INPUT_FILE ${WORK}/good.in
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: ${name}${usage_pattern}" OR NOT err STREQUAL "")
+    fail("--help: exit ${rc}, output '${out}', error '${err}'")
+  endif()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+# Input that cannot be read (a folder, closed) exits 3, answers that cannot
+# be written (a full disk, closed) exit 4, each with its message.
+function(check_input_and_output name good_line)
+  # script @ exit status @ error
+  set(io_cases
+    "exec \"$0\" < \"${WORK}\"@3@^${name}: cannot read the input: "
+    "exec \"$0\" <&-@3@^${name}: cannot read the input: "
+    "printf '%s\\n' \"$1\" | exec \"$0\" > /dev/full@4@^${name}: cannot write the answers: "
+    "printf '%s\\n' \"$1\" | exec \"$0\" >&-@4@^${name}: cannot write the answers: "
+  )
+  foreach(io_case IN LISTS io_cases)
+    string(REPLACE "@" ";" io_case "${io_case}")
+    list(GET io_case 0 script)
+    list(GET io_case 1 expected_rc)
+    list(GET io_case 2 expected_err)
+    run_shell("${script}" "${good_line}")
+    if(NOT tool_rc EQUAL expected_rc OR NOT tool_err MATCHES "${expected_err}")
+      fail("'${script}': exit ${tool_rc}, error '${tool_err}'")
+    endif()
+  endforeach()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()

@@ -2,28 +2,6 @@
 
 namespace wexel::solver {
 
-namespace {
-
-// Characters in quotes for a message, control codes and bytes above ASCII
-// as \xHH.
-std::string Quote(std::string_view text) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string quoted = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            quoted += c;
-        } else {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 15];
-        }
-    }
-    return quoted + "'";
-}
-
-} // namespace
-
 std::optional<SolvePosition> ReadPosition(std::string_view line, std::string& error) {
     const std::size_t start = line.find_first_not_of(" \t");
     if (start != std::string_view::npos) line.remove_prefix(start);
@@ -41,8 +19,7 @@ std::optional<SolvePosition> ReadPosition(std::string_view line, std::string& er
             white |= std::uint64_t{1} << i;
         } else if (c != '-' && c != '.') {
             error = "square " + std::string(1, static_cast<char>('a' + i % 8)) +
-                    std::to_string(i / 8 + 1) + " holds " + Quote(line.substr(i, 1)) +
-                    "; only X, *, O, - and . are allowed";
+                    std::to_string(i / 8 + 1) + " holds something other than X, *, O, - and .";
             return std::nullopt;
         }
     }
@@ -55,7 +32,7 @@ std::optional<SolvePosition> ReadPosition(std::string_view line, std::string& er
     const bool blackToMove = line[i] != 'O';
     ++i;
     if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ';') {
-        error = "the side to move is " + Quote(line.substr(i - 1, 2)) + ", not X or O";
+        error = "the side to move must be X or O, then a blank, a ';' or the end of the line";
         return std::nullopt;
     }
     return blackToMove ? SolvePosition{black, white} : SolvePosition{white, black};
