@@ -513,7 +513,9 @@ void Work(void* context, int index) {
 
 SolveResult Solve(const SolvePosition& p, const SolveOptions& options, SharedSolve& shared) {
     SolveResult result;
-    result.line.reserve(64);
+    // Every move and pass of the longest line there can be: no allocation once
+    // the search runs.
+    result.line.reserve(128);
     ThreadWork work{&shared, Mirrored(p.mover), Mirrored(p.other), options.allMoves, {}, false,
                     &result.line, {}};
     shared.finished.store(false, std::memory_order_relaxed);
