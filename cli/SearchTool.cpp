@@ -28,20 +28,15 @@
 //
 // --threads N (1..64) sets the threads the search may use; by default the
 // machine's cores, at most 8, as in the game.
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
-#include "cli/LineReader.h"
+#include "cli/ToolSupport.h"
 #include "engine/ComputerTurn.h"
 #include "game/GameState.h"
 #include "game/SquareWeights.h"
@@ -51,40 +46,10 @@
 namespace wexel {
 namespace {
 
+using namespace tool;
+
 constexpr int FieldCount = 5 + ScheduleSize;
 constexpr int HintLimit = 99;
-// The longest sensible line is some 130 bytes; this leaves room for any
-// spacing and leading zeros a person or a script might use.
-constexpr std::size_t MaxLineLength = 1024;
-// Input quoted in a message is cut to this many bytes.
-constexpr std::size_t MaxQuoted = 80;
-
-enum ExitStatus {
-    Answered = 0,
-    BadInput = 2,
-    CannotRead = 3,
-    CannotWrite = 4,
-};
-
-// Input in quotes for a message: at most MaxQuoted bytes of it, with bytes
-// that a terminal would take for control codes written as \xHH.
-std::string Quoted(std::string_view text) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string quoted = "'";
-    for (const char c : text.substr(0, MaxQuoted)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            quoted += c;
-        } else {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 15];
-        }
-    }
-    quoted += '\'';
-    if (text.size() > MaxQuoted) quoted += "...";
-    return quoted;
-}
 
 struct Position {
     std::string Board;
@@ -94,36 +59,6 @@ struct Position {
     int HintRow = 0;
     int Schedule[ScheduleSize] = {};
 };
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) fields.push_back(line.substr(start, i - start));
-    }
-    return fields;
-}
-
-// A decimal integer with an optional sign, within [low, high].
-std::optional<int> ParseInteger(std::string_view text, int low, int high) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i == text.size()) return std::nullopt;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-        // Far beyond every range; stop before the value could overflow.
-        if (value > 1000000) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value < low || value > high) return std::nullopt;
-    return static_cast<int>(value);
-}
 
 // Reads one position, or says what is wrong with the line.
 std::optional<Position> ParseLine(std::string_view line, std::string& error) {
@@ -265,19 +200,7 @@ struct Settings {
     int threads = 0;
 };
 
-// One entry per option; the usage text is made from the table.
-struct Option {
-    const char* name;
-    // The name of the option's value in the usage text; none for a switch.
-    const char* value;
-    const char* text;
-    // What a good value is, for the message about a bad one.
-    const char* expected;
-    // Takes the value (empty for a switch); false when it is not good.
-    bool (*apply)(Settings&, std::string_view value);
-};
-
-constexpr Option Options[] = {
+constexpr Option<Settings> Options[] = {
     {"--help", nullptr, "print this text and exit", nullptr,
      [](Settings& s, std::string_view) {
          s.help = true;
@@ -300,140 +223,21 @@ constexpr Option Options[] = {
 std::string Usage() {
     std::string text = "usage: wexel-search [options] < positions\n"
                        "Answers each position of standard input, one a line, with the computer's\n"
-                       "search (the formats are in the manual page wexel-search(1)).\n"
-                       "options:\n";
-    for (const Option& o : Options) {
-        std::string name = std::string("  ") + o.name;
-        if (o.value != nullptr) name += std::string(" ") + o.value;
-        name.resize(std::max<std::size_t>(name.size() + 2, 20), ' ');
-        text += name + o.text + "\n";
-    }
+                       "search (the formats are in the manual page wexel-search(1)).\n";
+    text += OptionsUsage(Options);
     text += "exit status: 0 every line answered, 2 a bad line or option, 3 the input\n"
             "cannot be read, 4 the answers cannot be written\n";
     return text;
 }
 
-// Reads the options into settings; says what is wrong when one is not good.
-bool ParseArguments(int argc, char** argv, Settings& settings, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const std::size_t equals = argument.find('=');
-        const std::string_view name = argument.substr(0, equals);
-        const Option* option = nullptr;
-        for (const Option& o : Options) {
-            if (name == o.name) option = &o;
-        }
-        if (option == nullptr) {
-            error = (argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
-                    Quoted(argument);
-            return false;
-        }
-        std::string_view value;
-        if (option->value == nullptr) {
-            if (equals != std::string_view::npos) {
-                error = std::string(option->name) + " takes no value";
-                return false;
-            }
-        } else if (equals != std::string_view::npos) {
-            value = argument.substr(equals + 1);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            error = std::string(option->name) + " needs " + option->value;
-            return false;
-        }
-        if (!option->apply(settings, value)) {
-            error = std::string(option->name) + " " + Quoted(value) + " is not " + option->expected;
-            return false;
-        }
-    }
-    return true;
-}
-
-// ------------------------------------------------------------------ output
-
-// Standard output, checked at every answer: one that cannot be written
-// ends the run, for answers that do not arrive are no answers.
-class Output {
-public:
-    // Writes text and passes it on at once; false when it could not.
-    bool write(std::string_view text) {
-        wrote_ = true;
-        errno = 0;
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-            std::fflush(stdout) != 0) {
-            error_ = errno != 0 ? errno : EIO;
-            return false;
-        }
-        return true;
-    }
-    // Closes standard output; false when that fails. A closed standard
-    // output that nothing was written to is no failure.
-    bool close() {
-        errno = 0;
-        if (std::fclose(stdout) == 0) return true;
-        if (errno == EBADF && !wrote_) return true;
-        error_ = errno != 0 ? errno : EIO;
-        return false;
-    }
-    int error() const { return error_; }
-
-private:
-    bool wrote_ = false;
-    int error_ = 0;
-};
-
-int CannotWriteAnswers(const Output& out) {
-    std::fprintf(stderr, "wexel-search: cannot write the answers: %s\n",
-                 std::strerror(out.error()));
-    return CannotWrite;
-}
-
-// After `lines` whole lines, the input failed.
-int CannotReadInput(const LineReader& in, long long lines, Output& out) {
-    const std::string after = lines > 0 ? " after line " + std::to_string(lines) : "";
-    std::fprintf(stderr, "wexel-search: cannot read the input%s: %s\n", after.c_str(),
-                 std::strerror(in.error()));
-    return out.close() ? CannotRead : CannotWriteAnswers(out);
-}
-
 int Run(int threads) {
-    // One byte more for the carriage return of a "\r\n" line break.
-    LineReader in(STDIN_FILENO, MaxLineLength + 1);
-    Output out;
-    std::string line;
-    long long number = 0;
-    while (true) {
-        const LineReader::Status status = in.next(line);
-        if (status == LineReader::Status::End) break;
-        if (status == LineReader::Status::Failed) return CannotReadInput(in, number, out);
-        ++number;
-        // A comment may be as long as it likes; it is passed over unread.
-        if (!line.empty() && line[0] == '#') {
-            if (status == LineReader::Status::TooLong &&
-                in.skipRest() == LineReader::Status::Failed) {
-                return CannotReadInput(in, number - 1, out);
-            }
-            continue;
-        }
-        if (status == LineReader::Status::Line && !line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (status == LineReader::Status::TooLong || line.size() > MaxLineLength) {
-            std::fprintf(stderr, "wexel-search: line %lld: longer than %zu bytes: %s\n", number,
-                         MaxLineLength, Quoted(line).c_str());
-            return out.close() ? BadInput : CannotWriteAnswers(out);
-        }
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        std::string error;
+    return AnswerLines("wexel-search", [threads](std::string_view line, std::string& answer,
+                                                 std::string& error) {
         const std::optional<Position> p = ParseLine(line, error);
-        if (!p) {
-            std::fprintf(stderr, "wexel-search: line %lld: %s\n", number, error.c_str());
-            return out.close() ? BadInput : CannotWriteAnswers(out);
-        }
-        if (!out.write(Answer(*p, threads) + '\n')) return CannotWriteAnswers(out);
-    }
-    return out.close() ? Answered : CannotWriteAnswers(out);
+        if (!p) return false;
+        answer = Answer(*p, threads);
+        return true;
+    });
 }
 
 } // namespace
@@ -442,17 +246,8 @@ int Run(int threads) {
 int main(int argc, char** argv) {
     using namespace wexel;
     Settings settings;
-    std::string error;
-    if (!ParseArguments(argc, argv, settings, error)) {
-        std::fprintf(stderr, "wexel-search: %s\n%s", error.c_str(), Usage().c_str());
-        return BadInput;
-    }
-    if (settings.help || settings.version) {
-        Output out;
-        const std::string text =
-            settings.help ? Usage() : std::string("wexel-search ") + identity::Version + "\n";
-        if (!out.write(text) || !out.close()) return CannotWriteAnswers(out);
-        return Answered;
-    }
+    int status = 0;
+    if (!tool::ReadCommandLine("wexel-search", Options, Usage(), argc, argv, settings, status))
+        return status;
     return Run(settings.threads);
 }

@@ -19,39 +19,7 @@ set(last_square "${most}H.")
 set(amateur "0 29 39 43 45 46 46 46 46 70 70")
 set(zeros "0 0 0 0 0 0 0 0 0 0 0")
 
-function(fail message)
-  message(SEND_ERROR "${message}")
-  math(EXPR n "${failures} + 1")
-  set(failures ${n} PARENT_SCOPE)
-endfunction()
-
-# Feeds `content` to the tool; leaves its exit code, its output lines (as a
-# list) and its error text in the caller's tool_rc, tool_lines, tool_err.
-function(run_tool name content)
-  file(WRITE ${WORK}/${name}.in "${content}")
-  execute_process(COMMAND ${TOOL} ${TOOL_ARGS}
-    INPUT_FILE ${WORK}/${name}.in
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  string(REGEX REPLACE "\n$" "" out "${out}")
-  if(out STREQUAL "")
-    set(lines "")
-  else()
-    string(REPLACE "\n" ";" lines "${out}")
-  endif()
-  set(tool_rc ${rc} PARENT_SCOPE)
-  set(tool_lines "${lines}" PARENT_SCOPE)
-  set(tool_err "${err}" PARENT_SCOPE)
-endfunction()
-
-# Runs the tool through `sh -c script`, with the tool as $0 and `argument` as
-# $1; leaves exit code, output and error text in tool_rc, tool_out, tool_err.
-function(run_shell script argument)
-  execute_process(COMMAND sh -c "${script}" "${TOOL}" "${argument}"
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(tool_rc ${rc} PARENT_SCOPE)
-  set(tool_out "${out}" PARENT_SCOPE)
-  set(tool_err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ToolTest.cmake)
 
 # The answer without its last field, the time taken.
 function(without_time line out)
@@ -193,23 +161,7 @@ endforeach()
 
 # --- input that cannot be read, answers that cannot be written --------------
 
-# script @ exit status @ error
-set(io_cases
-  "exec \"$0\" < \"${WORK}\"@3@^wexel-search: cannot read the input: "
-  "exec \"$0\" <&-@3@^wexel-search: cannot read the input: "
-  "printf '%s\\n' \"$1\" | exec \"$0\" > /dev/full@4@^wexel-search: cannot write the answers: "
-  "printf '%s\\n' \"$1\" | exec \"$0\" >&-@4@^wexel-search: cannot write the answers: "
-)
-foreach(io_case IN LISTS io_cases)
-  string(REPLACE "@" ";" io_case "${io_case}")
-  list(GET io_case 0 script)
-  list(GET io_case 1 expected_rc)
-  list(GET io_case 2 expected_err)
-  run_shell("${script}" "${good_line}")
-  if(NOT tool_rc EQUAL expected_rc OR NOT tool_err MATCHES "${expected_err}")
-    fail("'${script}': exit ${tool_rc}, error '${tool_err}'")
-  endif()
-endforeach()
+check_input_and_output(wexel-search "${good_line}")
 
 # Many answers to a full disk: the first lost one ends the run.
 string(REPEAT "${good_line}\n" 2000 many_lines)
@@ -254,23 +206,7 @@ endif()
 
 # --- the command line ---------------------------------------------------------
 
-foreach(arguments "--bogus" "-x" "extra" "--help=1" "--help;extra" "--version=1" "--version;extra")
-  execute_process(COMMAND ${TOOL} ${arguments} INPUT_FILE ${WORK}/good.in
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^wexel-search: .*\nusage: wexel-search")
-    fail("arguments '${arguments}': exit ${rc}, output '${out}', error '${err}'")
-  endif()
-endforeach()
-execute_process(COMMAND ${TOOL} --help INPUT_FILE ${WORK}/good.in
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: wexel-search" OR NOT err STREQUAL "")
-  fail("--help: exit ${rc}, output '${out}', error '${err}'")
-endif()
-execute_process(COMMAND ${TOOL} --version INPUT_FILE ${WORK}/good.in
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "wexel-search ${VERSION}\n" OR NOT err STREQUAL "")
-  fail("--version: exit ${rc}, output '${out}', error '${err}'")
-endif()
+check_command_line(wexel-search "" "--bogus|-x|extra|--help=1|--help,extra|--version=1|--version,extra")
 
 # --- threads: the same answers on one thread and on four --------------------
 

@@ -186,13 +186,22 @@ TEST_F(KeysDuringThink, AreHandledAfterTheTurnInOrder) {
         Post(focus, Qt::Key(Qt::Key_0 + name[1] - '0'), QString(QChar(name[1])));
     };
     clickCell(4, 3);
-    for (int n : think().moveNumbers) EXPECT_EQ(n, 1) << "nothing was played during the think";
-    ASSERT_EQ(state().MoveNumber, 2);
-    EXPECT_EQ(state().Board[second], Empty);
-
-    QTest::qWait(50);
+    // Whether the held keys are given back before the click's handler
+    // returns or at the next turn of the event loop depends on the load of
+    // the machine; the order does not: the first think sees the game at move
+    // 1 throughout, the keys' move is played after it, and the computer's
+    // answer to that move comes last.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().MoveNumber == 4; }, 5000));
     EXPECT_EQ(state().Board[second], HumanCode) << name;
-    EXPECT_EQ(state().MoveNumber, 4);
+    const std::vector<int>& seen = think().moveNumbers;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 1);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_TRUE(seen[i] == 1 || seen[i] == 3) << "progress at move " << seen[i];
+        if (i > 0) {
+            EXPECT_LE(seen[i - 1], seen[i]) << "nothing was played during the think";
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+// The benchmark of the endgame solver: the FForum endgame positions 40 to
+// 59 (bench/endgame-positions.txt, with their published values), each
+// solved from an empty table on one thread and on the machine's cores (at
+// most 8), with nodes, time and nodes per second. A value other than the
+// published one fails the run.
+//
+//   wexel_solver_bench [--threads N] [--only FIRST[-LAST]] [positions file]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/SearchThreads.h"
+#include "engine/solver/PositionLine.h"
+#include "engine/solver/Solver.h"
+
+namespace {
+
+using namespace wexel::solver;
+
+struct Problem {
+    int number = 0;
+    SolvePosition position;
+    int value = 0;
+    std::string move;
+    int empties = 0;
+};
+
+std::vector<Problem> ReadProblems(const char* path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        std::exit(3);
+    }
+    std::vector<Problem> problems;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::string error;
+        const std::optional<SolvePosition> p = ReadPosition(line, error);
+        const std::size_t semicolon = line.find(';');
+        Problem problem;
+        char move[8] = {};
+        if (!p || semicolon == std::string::npos ||
+            std::sscanf(line.c_str() + semicolon + 1, " %d %2s:%d", &problem.number, move,
+                        &problem.value) != 3) {
+            std::fprintf(stderr, "%s: bad line: %s %s\n", path, line.c_str(), error.c_str());
+            std::exit(2);
+        }
+        problem.position = *p;
+        problem.move = move;
+        problem.empties = 64 - __builtin_popcountll(p->mover | p->other);
+        problems.push_back(problem);
+    }
+    return problems;
+}
+
+std::string Name(int square) {
+    if (square == Pass) return "pass";
+    if (square == NoMove) return "none";
+    return std::string{static_cast<char>('a' + square % 8), static_cast<char>('1' + square / 8)};
+}
+
+struct Totals {
+    double seconds = 0;
+    std::uint64_t nodes = 0;
+    bool wrong = false;
+};
+
+void Run(const std::vector<Problem>& problems, int threads, Solver& solver) {
+    std::printf("\n%d thread%s\n  #  empties  value  move        nodes   seconds   Mnodes/s\n", threads,
+                threads == 1 ? "" : "s");
+    Totals total;
+    for (const Problem& p : problems) {
+        solver.clear();
+        SolveOptions options;
+        options.threads = threads;
+        const auto start = std::chrono::steady_clock::now();
+        const SolveResult r = solver.solve(p.position, options);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const bool right = r.complete && r.value == p.value;
+        total.seconds += seconds;
+        total.nodes += r.nodes;
+        total.wrong = total.wrong || !right;
+        std::printf(" %2d  %7d  %+5d  %-4s %13llu  %8.3f  %9.1f%s\n", p.number, p.empties, r.value,
+                    Name(r.best).c_str(), static_cast<unsigned long long>(r.nodes), seconds,
+                    r.nodes / seconds / 1e6, right ? "" : "   WRONG: published value differs");
+        std::fflush(stdout);
+    }
+    std::printf("all %13llu  %8.3f  %9.1f\n", static_cast<unsigned long long>(total.nodes),
+                total.seconds, total.nodes / total.seconds / 1e6);
+    if (total.wrong) std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* path = WEXEL_ENDGAME_POSITIONS;
+    int threads = 0;
+    int first = 0;
+    int last = 1000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--threads" && i + 1 < argc) {
+            threads = std::atoi(argv[++i]);
+        } else if (a == "--only" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%d-%d", &first, &last) == 1) last = first;
+        } else {
+            path = argv[i];
+        }
+    }
+    std::vector<Problem> problems;
+    for (const Problem& p : ReadProblems(path)) {
+        if (p.number >= first && p.number <= last) problems.push_back(p);
+    }
+    Solver solver(22);
+    if (threads == 0) {
+        Run(problems, 1, solver);
+        if (wexel::SearchThreadCount(0) > 1) Run(problems, wexel::SearchThreadCount(0), solver);
+    } else {
+        Run(problems, threads, solver);
+    }
+    return 0;
+}

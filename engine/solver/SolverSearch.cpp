@@ -1,0 +1,545 @@
+// The solver's search, compiled once for every instruction set the engine
+// supports (see engine/CMakeLists.txt): each compilation puts it in its own
+// namespace, named by WEXEL_SEARCH_VARIANT, and exports Solve. It runs on
+// the move generation it shares with the fast search, in that bit layout
+// (engine/movegen/BitLayout.h); Solve turns the caller's squares into it
+// and back.
+//
+// Every search returns a fail-soft value: at most alpha, it is an upper
+// bound of the position's value; at least beta, a lower bound; between
+// them, the value itself. Final disc differences are always even (empty
+// squares go to the winner), so a window (g - 1, g + 1) around an even
+// guess g settles whether the value is below, above or exactly g.
+//
+// Threads. Every thread of a solve runs the same root procedure on the
+// same position and shares one table. Below a set number of empty squares a
+// thread that is about to search a move another thread is searching right
+// now leaves it for later and goes on with the next one, so the threads
+// spread over the tree; what each proves reaches the others through the
+// table. Only the first thread's answer is kept. Each of its decisions
+// rests on whether a position's value lies above or below a bound, which is
+// a fact of the position: the table holds only proven bounds (see
+// TranspositionTable.h), so other threads can make the first one faster,
+// never change what it decides. The root's moves are tried in an order
+// taken from the position alone, the best move is the first in that order
+// of those with the highest value, and the line is read off the same way,
+// move by move: the answer is the same on any number of threads.
+#include <algorithm>
+#include <bit>
+#include <chrono>
+
+#include "engine/SearchThreads.h"
+#include "engine/movegen/MoveGen.h"
+#include "engine/solver/SolverInternal.h"
+#include "engine/solver/Stability.h"
+
+namespace wexel::solver::WEXEL_SEARCH_VARIANT {
+
+namespace {
+
+using movegen::Count;
+
+inline Bits Flips(int b, Bits own, Bits opp) { return movegen::FlipsOf(b, own, opp); }
+inline Bits Moves(Bits own, Bits opp) { return movegen::LegalMoves(own, opp, ~(own | opp)); }
+
+// Square s of the caller (a1 = 0, b1 = 1, ..., h8 = 63: row by row) is bit
+// 8 * column + row of the move generation: the board mirrored in its
+// a1-h8 diagonal. The mirror is its own inverse.
+Bits Mirrored(Bits b) {
+    Bits t = (b ^ (b >> 7)) & 0x00aa00aa00aa00aaULL;
+    b ^= t ^ (t << 7);
+    t = (b ^ (b >> 14)) & 0x0000cccc0000ccccULL;
+    b ^= t ^ (t << 14);
+    t = (b ^ (b >> 28)) & 0x00000000f0f0f0f0ULL;
+    return b ^ t ^ (t << 28);
+}
+
+int MirroredSquare(int s) { return s == Pass || s == NoMove ? s : (s % 8) * 8 + s / 8; }
+
+constexpr int Infinity = 100;
+// From this many empty squares on a position uses the table, sorts its
+// moves by the replies they leave and tries the stability cut-off.
+constexpr int TableMin = 7;
+// From this many on, threads leave moves another thread searches for later.
+constexpr int SpreadMin = 11;
+// From this many on, the table's bounds of the positions after each move are
+// looked at before any move is searched (one of them may cut off at once).
+constexpr int LookAheadMin = 12;
+// How often (in nodes of the main search) the stop flags are read.
+constexpr std::uint64_t StopCheckMask = 1023;
+
+constexpr Bits Corners = 0x8100000000000081ULL;
+constexpr Bits Quadrants[4] = {0x000000000f0f0f0fULL, 0x00000000f0f0f0f0ULL,
+                               0x0f0f0f0f00000000ULL, 0xf0f0f0f000000000ULL};
+
+inline int FinalScore(Bits mover, Bits other) {
+    const int m = Count(mover);
+    const int o = Count(other);
+    const int difference = m - o;
+    const int empties = 64 - m - o;
+    return difference > 0 ? difference + empties : difference < 0 ? difference - empties : 0;
+}
+
+// The empty squares of the quadrants holding an odd number of them: a move
+// there tends to leave the last move of that region to the mover.
+inline Bits OddQuadrants(Bits empty) {
+    Bits odd = 0;
+    for (const Bits q : Quadrants) {
+        if (Count(empty & q) & 1) odd |= q;
+    }
+    return odd;
+}
+
+// The empty squares next to a disc of `discs`: where the other side may one
+// day move against them.
+inline Bits Frontier(Bits discs, Bits empty) {
+    constexpr Bits NotTop = ~0x0101010101010101ULL;
+    constexpr Bits NotBottom = ~0x8080808080808080ULL;
+    const Bits down = (discs << 1) & NotTop;
+    const Bits up = (discs >> 1) & NotBottom;
+    const Bits column = discs | down | up;
+    return (column | (column << 8) | (column >> 8) | down | up) & empty;
+}
+
+struct Move {
+    int square;
+    Bits flips;
+    int score;
+};
+
+class Searcher {
+public:
+    Searcher(SharedSolve& shared, bool helper)
+        : table_(shared.table), busy_(shared.busy), userStop_(shared.stop),
+          finished_(shared.finished), helper_(helper), spread_(shared.threads > 1) {}
+
+    std::uint64_t nodes = 0;
+    bool aborted = false;
+
+    // The value of any position with `empties` empty squares.
+    int node(Bits mover, Bits other, int alpha, int beta, int empties) {
+        if (empties >= TableMin) return search(mover, other, alpha, beta, empties);
+        if (empties >= 3) return shallow(mover, other, alpha, beta, empties);
+        if (empties == 2) {
+            const Bits e = ~(mover | other);
+            return lastTwo(mover, other, alpha, beta, std::countr_zero(e), 63 - std::countl_zero(e));
+        }
+        if (empties == 1) return lastOne(mover, other, std::countr_zero(~(mover | other)));
+        ++nodes;
+        return FinalScore(mover, other);
+    }
+
+    // The exact value, narrowed by windows of width two: the first around
+    // the guess, each later one at the bound the last one returned (a window
+    // far from the value is refuted quickly, and most of the work goes into
+    // the last few windows, next to the value, whatever the guess).
+    int exact(Bits mover, Bits other, int empties, int guess) {
+        int lower = -64;
+        int upper = 64;
+        Bounds known;
+        if (table_.probe(mover, other, HashOf(mover, other), known)) {
+            lower = known.lower;
+            upper = known.upper;
+        }
+        while (lower < upper) {
+            int g = std::clamp(guess, lower, upper);
+            g += g & 1;
+            if (g > upper) g -= 2;
+            const int v = node(mover, other, g - 1, g + 1, empties);
+            if (aborted) return 0;
+            if (v <= g - 1) {
+                upper = std::min(upper, v);
+                guess = upper;
+            } else if (v >= g + 1) {
+                lower = std::max(lower, v);
+                guess = lower;
+            } else {
+                return v;
+            }
+        }
+        return lower;
+    }
+
+private:
+    bool stopped() {
+        if (userStop_ != nullptr && userStop_->load(std::memory_order_relaxed)) return true;
+        return helper_ && finished_.load(std::memory_order_relaxed);
+    }
+
+    int lastOne(Bits mover, Bits other, int square) {
+        ++nodes;
+        const int m = Count(mover);
+        Bits f = Flips(square, mover, other);
+        if (f != 0) return 2 * (m + Count(f)) - 62;
+        f = Flips(square, other, mover);
+        if (f != 0) return 2 * (m - Count(f)) - 64;
+        const int difference = 2 * m - 63;
+        return difference > 0 ? difference + 1 : difference - 1;
+    }
+
+    int lastTwo(Bits mover, Bits other, int alpha, int beta, int a, int b) {
+        ++nodes;
+        int best = -Infinity;
+        Bits f = Flips(a, mover, other);
+        if (f != 0) {
+            best = -lastOne(other & ~f, mover | f | (Bits{1} << a), b);
+            if (best >= beta) return best;
+        }
+        f = Flips(b, mover, other);
+        if (f != 0) {
+            const int v = -lastOne(other & ~f, mover | f | (Bits{1} << b), a);
+            if (v > best) best = v;
+        }
+        if (best > -Infinity) return best;
+        // The mover passes.
+        f = Flips(a, other, mover);
+        if (f != 0) best = lastOne(mover & ~f, other | f | (Bits{1} << a), b);
+        f = Flips(b, other, mover);
+        if (f != 0) {
+            const int v = lastOne(mover & ~f, other | f | (Bits{1} << b), a);
+            if (best == -Infinity || v < best) best = v;
+        }
+        if (best > -Infinity) return best;
+        (void)alpha;
+        return FinalScore(mover, other);
+    }
+
+    // A few empty squares: no table, no sorting; the moves of odd regions
+    // first.
+    int shallow(Bits mover, Bits other, int alpha, int beta, int empties) {
+        ++nodes;
+        const Bits empty = ~(mover | other);
+        const Bits odd = OddQuadrants(empty);
+        int best = -Infinity;
+        for (int round = 0; round < 2; ++round) {
+            Bits candidates = empty & (round == 0 ? odd : ~odd);
+            while (candidates != 0) {
+                const int s = std::countr_zero(candidates);
+                candidates &= candidates - 1;
+                const Bits f = Flips(s, mover, other);
+                if (f == 0) continue;
+                const Bits nextOther = other & ~f;
+                const Bits nextMover = mover | f | (Bits{1} << s);
+                const int v = empties == 3 ? -lastTwoOf(nextOther, nextMover, -beta, -alpha)
+                                           : -shallow(nextOther, nextMover, -beta, -alpha, empties - 1);
+                if (v > best) {
+                    best = v;
+                    if (v > alpha) {
+                        if (v >= beta) return v;
+                        alpha = v;
+                    }
+                }
+            }
+        }
+        if (best > -Infinity) return best;
+        if (Moves(other, mover) == 0) return FinalScore(mover, other);
+        return -shallow(other, mover, -beta, -alpha, empties);
+    }
+
+    int lastTwoOf(Bits mover, Bits other, int alpha, int beta) {
+        const Bits e = ~(mover | other);
+        return lastTwo(mover, other, alpha, beta, std::countr_zero(e), 63 - std::countl_zero(e));
+    }
+
+    // Marks a position as searched by this thread while it is in scope.
+    struct BusyMark {
+        std::atomic<std::uint32_t>* cell;
+        explicit BusyMark(std::atomic<std::uint32_t>* c) : cell(c) {
+            if (cell) cell->fetch_add(1, std::memory_order_relaxed);
+        }
+        ~BusyMark() {
+            if (cell) cell->fetch_sub(1, std::memory_order_relaxed);
+        }
+    };
+
+    std::atomic<std::uint32_t>& busyCell(std::uint64_t hash) { return busy_[(hash >> 40) & (BusySize - 1)]; }
+
+    int search(Bits mover, Bits other, int alpha, int beta, int empties) {
+        if ((++nodes & StopCheckMask) == 0 && stopped()) aborted = true;
+        if (aborted) return 0;
+        const Bits legal = Moves(mover, other);
+        if (legal == 0) {
+            if (Moves(other, mover) == 0) return FinalScore(mover, other);
+            return -search(other, mover, -beta, -alpha, empties);
+        }
+        // No result can beat the discs the opponent keeps whatever happens.
+        if (alpha >= StabilityFloor(empties)) {
+            const int most = 64 - 2 * Count(StableDiscs(other, mover));
+            if (most <= alpha) return most;
+        }
+        const std::uint64_t hash = HashOf(mover, other);
+        Bounds known;
+        int first = Bounds::NoSquare;
+        if (table_.probe(mover, other, hash, known)) {
+            if (known.lower >= beta) return known.lower;
+            if (known.upper <= alpha) return known.upper;
+            if (known.lower == known.upper) return known.lower;
+            alpha = std::max(alpha, known.lower);
+            beta = std::min(beta, known.upper);
+            first = known.move;
+        }
+        const int windowLow = alpha;
+        const int windowHigh = beta;
+
+        Move list[32];
+        int count = 0;
+        for (Bits l = legal; l != 0; l &= l - 1) {
+            const int s = std::countr_zero(l);
+            const Bits f = Flips(s, mover, other);
+            Move& m = list[count++];
+            m.square = s;
+            m.flips = f;
+            const Bits nextMover = mover | f | (Bits{1} << s);
+            if (empties >= LookAheadMin) {
+                Bounds after;
+                if (table_.probe(other & ~f, nextMover, HashOf(other & ~f, nextMover), after) &&
+                    -after.upper >= beta) {
+                    return -after.upper;
+                }
+            }
+            if (s == first) {
+                m.score = 1 << 20;
+                continue;
+            }
+            const Bits replies = Moves(other & ~f, nextMover);
+            m.score = -64 * (Count(replies) + Count(replies & Corners)) -
+                      8 * Count(Frontier(nextMover, ~(nextMover | other)));
+            if ((Bits{1} << s) & Corners) m.score += 32;
+            if (replies == 0) m.score += 512;
+        }
+        const Bits odd = OddQuadrants(~(mover | other));
+        for (int i = 0; i < count; ++i) {
+            if ((Bits{1} << list[i].square) & odd) list[i].score += 16;
+        }
+        // Insertion sort, best first; ties keep square order.
+        for (int i = 1; i < count; ++i) {
+            const Move m = list[i];
+            int j = i;
+            for (; j > 0 && list[j - 1].score < m.score; --j) list[j] = list[j - 1];
+            list[j] = m;
+        }
+
+        const bool spread = spread_ && empties >= SpreadMin;
+        BusyMark mark(spread ? &busyCell(hash) : nullptr);
+        int deferred[32];
+        int deferredCount = 0;
+        int best = -Infinity;
+        int bestMove = Bounds::NoSquare;
+        bool searchedOne = false;
+        for (int round = 0; round < 2; ++round) {
+            const int total = round == 0 ? count : deferredCount;
+            for (int k = 0; k < total; ++k) {
+                const Move& m = list[round == 0 ? k : deferred[k]];
+                const Bits nextOther = other & ~m.flips;
+                const Bits nextMover = mover | m.flips | (Bits{1} << m.square);
+                if (round == 0 && spread && searchedOne &&
+                    busyCell(HashOf(nextOther, nextMover)).load(std::memory_order_relaxed) != 0) {
+                    deferred[deferredCount++] = k;
+                    continue;
+                }
+                int v;
+                if (!searchedOne) {
+                    v = -node(nextOther, nextMover, -beta, -alpha, empties - 1);
+                } else {
+                    v = -node(nextOther, nextMover, -alpha - 1, -alpha, empties - 1);
+                    if (v > alpha && v < beta && !aborted)
+                        v = -node(nextOther, nextMover, -beta, -alpha, empties - 1);
+                }
+                searchedOne = true;
+                if (aborted) return 0;
+                if (v > best) {
+                    best = v;
+                    bestMove = m.square;
+                    if (v > alpha) {
+                        alpha = v;
+                        if (v >= beta) goto done;
+                    }
+                }
+            }
+        }
+    done:
+        if (best <= windowLow) {
+            // Every move failed low: none of them is worth keeping as the best.
+            table_.store(mover, other, hash, empties, -64, best, Bounds::NoSquare);
+        } else if (best >= windowHigh) {
+            table_.store(mover, other, hash, empties, best, 64, bestMove);
+        } else {
+            table_.store(mover, other, hash, empties, best, best, bestMove);
+        }
+        return best;
+    }
+
+    // The stability cut-off pays only where alpha is high enough that the
+    // opponent's lasting discs may rule the position out.
+    static int StabilityFloor(int empties) { return empties >= 20 ? 8 : empties >= 12 ? 16 : 24; }
+
+    TranspositionTable& table_;
+    std::atomic<std::uint32_t>* busy_;
+    const std::atomic<bool>* userStop_;
+    std::atomic<bool>& finished_;
+    bool helper_;
+    bool spread_;
+};
+
+// The root's moves in the order the solver tries them, which depends on the
+// position alone: fewest replies first, then square order.
+int RootOrder(Bits mover, Bits other, int* squares) {
+    Move list[32];
+    int count = 0;
+    for (Bits l = Moves(mover, other); l != 0; l &= l - 1) {
+        const int s = std::countr_zero(l);
+        const Bits f = Flips(s, mover, other);
+        const Bits replies = Moves(other & ~f, mover | f | (Bits{1} << s));
+        list[count++] = {s, f, -(Count(replies) * 2 + Count(replies & Corners))};
+    }
+    std::stable_sort(list, list + count, [](const Move& a, const Move& b) { return a.score > b.score; });
+    for (int i = 0; i < count; ++i) squares[i] = list[i].square;
+    return count;
+}
+
+struct RootAnswer {
+    int value = 0;
+    int best = NoMove;
+    int moveCount = 0;
+    int squares[32] = {};
+    int values[32] = {};
+};
+
+// The root procedure every thread runs. Returns false when stopped.
+bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, RootAnswer& answer) {
+    const int empties = 64 - Count(mover | other);
+    if (Moves(mover, other) == 0) {
+        if (Moves(other, mover) == 0) {
+            answer.value = FinalScore(mover, other);
+            answer.best = NoMove;
+            return true;
+        }
+        answer.value = -s.exact(other, mover, empties, 0);
+        answer.best = Pass;
+        return !s.aborted;
+    }
+    answer.moveCount = RootOrder(mover, other, answer.squares);
+    int best = -Infinity;
+    for (int i = 0; i < answer.moveCount; ++i) {
+        const int sq = answer.squares[i];
+        const Bits f = Flips(sq, mover, other);
+        const Bits nextOther = other & ~f;
+        const Bits nextMover = mover | f | (Bits{1} << sq);
+        int v;
+        if (allMoves || i == 0) {
+            v = -s.exact(nextOther, nextMover, empties - 1, best == -Infinity ? 0 : -best);
+        } else {
+            // Better than the best so far? Only then is its value needed.
+            v = -s.node(nextOther, nextMover, -best - 1, -best, empties - 1);
+            if (!s.aborted && v > best) v = -s.exact(nextOther, nextMover, empties - 1, -v);
+        }
+        if (s.aborted) return false;
+        answer.values[i] = v;
+        if (v > best) {
+            best = v;
+            answer.best = sq;
+        }
+    }
+    answer.value = best;
+    return true;
+}
+
+// The line of perfect play from a position of known value: at each step,
+// the first move in root order that keeps the value (found with windows
+// around it), or a pass.
+bool ReadLine(Searcher& s, Bits mover, Bits other, int value, int firstMove, std::vector<int>& line) {
+    int move = firstMove;
+    while (true) {
+        if (move == NoMove) return true;
+        line.push_back(move);
+        if (move == Pass) {
+            std::swap(mover, other);
+        } else {
+            const Bits f = Flips(move, mover, other);
+            const Bits nextMover = other & ~f;
+            other = mover | f | (Bits{1} << move);
+            mover = nextMover;
+        }
+        value = -value;
+        const int empties = 64 - Count(mover | other);
+        if (Moves(mover, other) == 0) {
+            move = Moves(other, mover) == 0 ? NoMove : Pass;
+            continue;
+        }
+        int squares[32];
+        const int count = RootOrder(mover, other, squares);
+        move = NoMove;
+        for (int i = 0; i < count && move == NoMove; ++i) {
+            const int sq = squares[i];
+            const Bits f = Flips(sq, mover, other);
+            // The move keeps the value when its child is worth at most -value.
+            const int v = -s.node(other & ~f, mover | f | (Bits{1} << sq), -value - 1, -value + 1,
+                                  empties - 1);
+            if (s.aborted) return false;
+            if (v >= value) move = sq;
+        }
+        if (move == NoMove) return false; // cannot happen for a proven value
+    }
+}
+
+struct ThreadWork {
+    SharedSolve* shared;
+    Bits mover;
+    Bits other;
+    bool allMoves;
+    RootAnswer answer;
+    bool complete = false;
+    std::vector<int>* line;
+    std::uint64_t nodes[64] = {};
+};
+
+void Work(void* context, int index) {
+    ThreadWork& w = *static_cast<ThreadWork*>(context);
+    Searcher s(*w.shared, index != 0);
+    if (index == 0) {
+        w.complete = RunRoot(s, w.mover, w.other, w.allMoves, w.answer);
+        w.shared->finished.store(true, std::memory_order_relaxed);
+        if (w.complete) {
+            w.complete = ReadLine(s, w.mover, w.other, w.answer.value, w.answer.best, *w.line);
+        }
+    } else {
+        RootAnswer ignored;
+        RunRoot(s, w.mover, w.other, w.allMoves, ignored);
+    }
+    w.nodes[index] = s.nodes;
+}
+
+} // namespace
+
+SolveResult Solve(const SolvePosition& p, const SolveOptions& options, SharedSolve& shared) {
+    SolveResult result;
+    // Every move and pass of the longest line there can be: no allocation once
+    // the search runs.
+    result.line.reserve(128);
+    ThreadWork work{&shared, Mirrored(p.mover), Mirrored(p.other), options.allMoves, {}, false,
+                    &result.line, {}};
+    shared.finished.store(false, std::memory_order_relaxed);
+    if (shared.threads == 1) {
+        Work(&work, 0);
+    } else {
+        SearchGang gang(shared.threads, Work, &work);
+    }
+    for (int i = 0; i < shared.threads; ++i) result.nodes += work.nodes[i];
+    result.complete = work.complete;
+    if (!result.complete) {
+        result.line.clear();
+        return result;
+    }
+    result.value = work.answer.value;
+    result.best = MirroredSquare(work.answer.best);
+    for (int& m : result.line) m = MirroredSquare(m);
+    if (options.allMoves) {
+        for (int i = 0; i < work.answer.moveCount; ++i)
+            result.moves.push_back({MirroredSquare(work.answer.squares[i]), work.answer.values[i]});
+        std::sort(result.moves.begin(), result.moves.end(),
+                  [](const MoveValue& a, const MoveValue& b) { return a.square < b.square; });
+    }
+    return result;
+}
+
+} // namespace wexel::solver::WEXEL_SEARCH_VARIANT
