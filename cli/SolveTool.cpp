@@ -43,23 +43,10 @@ struct Settings {
 };
 
 constexpr Option<Settings> Options[] = {
-    {"--help", nullptr, "print this text and exit", nullptr,
-     [](Settings& s, std::string_view) {
-         s.help = true;
-         return true;
-     }},
-    {"--version", nullptr, "print the version and exit", nullptr,
-     [](Settings& s, std::string_view) {
-         s.version = true;
-         return true;
-     }},
-    {"--threads", "N",
-     "threads the solver may use, 1 to 64 (default: the CPUs it may run on, at most 8)",
-     "an integer from 1 to 64", [](Settings& s, std::string_view value) {
-         const std::optional<int> n = ParseInteger(value, 1, 64);
-         if (n) s.threads = *n;
-         return n.has_value();
-     }},
+    HelpOption<Settings>(),
+    VersionOption<Settings>(),
+    ThreadsOption<Settings>(
+        "threads the solver may use, 1 to 64 (default: the CPUs it may run on, at most 8)"),
     {"--all-moves", nullptr, "also give the value of every legal move", nullptr,
      [](Settings& s, std::string_view) {
          s.allMoves = true;

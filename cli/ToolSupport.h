@@ -51,6 +51,32 @@ struct Option {
     bool (*apply)(Settings&, std::string_view value);
 };
 
+// The options both tools have, for settings with `help`, `version` and
+// `threads` (0: the CPUs the process may run on, at most 8); `threadsText`
+// says what the threads do.
+template <class Settings> constexpr Option<Settings> HelpOption() {
+    return {"--help", nullptr, "print this text and exit", nullptr,
+            [](Settings& s, std::string_view) {
+                s.help = true;
+                return true;
+            }};
+}
+template <class Settings> constexpr Option<Settings> VersionOption() {
+    return {"--version", nullptr, "print the version and exit", nullptr,
+            [](Settings& s, std::string_view) {
+                s.version = true;
+                return true;
+            }};
+}
+template <class Settings> constexpr Option<Settings> ThreadsOption(const char* threadsText) {
+    return {"--threads", "N", threadsText, "an integer from 1 to 64",
+            [](Settings& s, std::string_view value) {
+                const std::optional<int> n = ParseInteger(value, 1, 64);
+                if (n) s.threads = *n;
+                return n.has_value();
+            }};
+}
+
 // The options' lines of a usage text.
 template <class Settings, std::size_t N>
 std::string OptionsUsage(const Option<Settings> (&options)[N]) {
