@@ -6,6 +6,7 @@
 #include "seam/Window.h"
 #include "ui/qt/DiscIcon.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/Translation.h"
 
 namespace wexel {
 
@@ -59,7 +60,7 @@ void StatusLineWidget::showLine(const StatusLine& line) {
     sides_->setVisible(line.ShowsSides);
     setDisc(computerDisc_, line.ComputerImage);
     setDisc(humanDisc_, line.HumanImage);
-    text_->setText(QString::fromStdString(line.Text));
+    text_->setText(Translated(line.Text));
 }
 
 QString StatusLineWidget::text() const {

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Wexel</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>Farben tauschen</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>Mögliche Züge zeigen</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>Steine umdrehen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>Partie öffnen...</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>Partie speichern...</translation>
+    </message>
+    <message>
+        <source>Copy moves</source>
+        <translation>Züge kopieren</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Partie einfügen</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>Stellung aufbauen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>Spaß 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>Spaß 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>Großmeister</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Last move</source>
+        <translation>Letzter Zug</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Move list</source>
+        <translation>Zugliste</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>wexel:</source>
+        <translation>wexel:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>du:</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASSEN</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schw.</translation>
+    </message>
+    <message>
+        <source>wexel wins </source>
+        <translation>wexel gewinnt</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>du gewinnst</translation>
+    </message>
+    <message>
+        <source>it's a draw</source>
+        <translation>unentschieden</translation>
+    </message>
+    <message>
+        <source>Go to the first move</source>
+        <translation>Zum ersten Zug</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Einen Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Replay the next move</source>
+        <translation>Den nächsten Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Go to the last move</source>
+        <translation>Zum letzten Zug</translation>
+    </message>
+    <message>
+        <source>Show the move the computer expects from you</source>
+        <translation>Den Zug zeigen, den der Computer von dir erwartet</translation>
+    </message>
+    <message>
+        <source>You have no move: let the computer play</source>
+        <translation>Du hast keinen Zug: der Computer zieht</translation>
+    </message>
+    <message>
+        <source>The computer takes white and moves now</source>
+        <translation>Der Computer nimmt Weiß und zieht jetzt</translation>
+    </message>
+    <message>
+        <source>The computer takes black and moves now</source>
+        <translation>Der Computer nimmt Schwarz und zieht jetzt</translation>
+    </message>
+    <message>
+        <source>Place white discs</source>
+        <translation>Weiße Steine setzen</translation>
+    </message>
+    <message>
+        <source>Place black discs</source>
+        <translation>Schwarze Steine setzen</translation>
+    </message>
+    <message>
+        <source>Erase squares</source>
+        <translation>Felder leeren</translation>
+    </message>
+    <message>
+        <source>wexel</source>
+        <translation>wexel</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>du</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Du bist am Zug</translation>
+    </message>
+    <message>
+        <source>Wexel is thinking</source>
+        <translation>Wexel denkt nach</translation>
+    </message>
+    <message>
+        <source>Wexel passes: your move</source>
+        <translation>Wexel passt: du bist am Zug</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>Kein Zug für dich: drücke PASSEN</translation>
+    </message>
+    <message>
+        <source>No move for you</source>
+        <translation>Kein Zug für dich</translation>
+    </message>
+    <message>
+        <source>Wexel's move: press &gt; to see it</source>
+        <translation>Wexel ist am Zug: &gt; zeigt den Zug</translation>
+    </message>
+    <message>
+        <source>Wexel's move</source>
+        <translation>Wexel ist am Zug</translation>
+    </message>
+    <message>
+        <source>Setup: click squares to edit; white/black: wexel takes it and moves</source>
+        <translation>Aufbau: Felder anklicken; weiß/schw.: wexel nimmt die Farbe und zieht</translation>
+    </message>
+    <message>
+        <source>Game over: wexel %1, you %2</source>
+        <translation>Partie vorbei: wexel %1, du %2</translation>
+    </message>
+    <message>
+        <source>%1. set up</source>
+        <translation>%1. Aufbau</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passt</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Made by the Wexel team</source>
+        <translation>Vom Wexel-Team</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Partie öffnen</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Partie speichern</translation>
+    </message>
+    <message>
+        <source>Wexel games (*.wexel)</source>
+        <translation>Wexel-Partien (*.wexel)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>%1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot paste a game from the clipboard.</source>
+        <translation>Aus der Zwischenablage kann keine Partie eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>An earlier file of that name is left as it was.</source>
+        <translation>Eine frühere Datei dieses Namens bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>It no longer exists and is taken off the list.</source>
+        <translation>Sie existiert nicht mehr und wird aus der Liste genommen.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>sie enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it holds nothing but blanks and comments</source>
+        <translation>sie enthält nur Leerzeichen und Kommentare</translation>
+    </message>
+    <message>
+        <source>this is not a Wexel game file, a transcript of moves or a position</source>
+        <translation>das ist weder eine Wexel-Partiedatei noch eine Zugfolge oder eine Stellung</translation>
+    </message>
+    <message>
+        <source>the transcript holds no move</source>
+        <translation>die Zugfolge enthält keinen Zug</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for black</source>
+        <translation>%1 ist kein erlaubter Zug für Schwarz</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for white</source>
+        <translation>%1 ist kein erlaubter Zug für Weiß</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game</source>
+        <translation>%1 kommt nach dem Ende der Partie</translation>
+    </message>
+    <message>
+        <source>the side to move (X or O) is missing</source>
+        <translation>die Seite am Zug (X oder O) fehlt</translation>
+    </message>
+    <message>
+        <source>unexpected text after the position</source>
+        <translation>unerwarteter Text nach der Stellung</translation>
+    </message>
+    <message>
+        <source>the board has %1 squares instead of 64</source>
+        <translation>das Brett hat %1 Felder statt 64</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>unbekanntes Feld %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 steht doppelt da</translation>
+    </message>
+    <message>
+        <source>text after End</source>
+        <translation>Text nach End</translation>
+    </message>
+    <message>
+        <source>the file ends before its End line: it is cut short</source>
+        <translation>die Datei endet vor ihrer End-Zeile: sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the first line names no version of the format</source>
+        <translation>die erste Zeile nennt keine Version des Formats</translation>
+    </message>
+    <message>
+        <source>the symbolic link cannot be followed</source>
+        <translation>der symbolische Link kann nicht verfolgt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Wexel</name>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>Cambiar de color</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Deshacer jugada</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Rehacer jugada</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>Mostrar jugadas</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>Invertir fichas</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>Abrir partida...</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>Partidas recientes</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>Guardar partida...</translation>
+    </message>
+    <message>
+        <source>Copy moves</source>
+        <translation>Copiar jugadas</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Pegar partida</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>Preparar tablero</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>Diversión 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>Diversión 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Aficionado</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>Gran maestro</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Last move</source>
+        <translation>Última jugada</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>Move list</source>
+        <translation>Lista de jugadas</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>wexel:</source>
+        <translation>wexel:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>tú:</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASAR</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>wexel wins </source>
+        <translation>gana wexel</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>ganas tú</translation>
+    </message>
+    <message>
+        <source>it's a draw</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>Go to the first move</source>
+        <translation>Ir a la primera jugada</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Deshacer una jugada</translation>
+    </message>
+    <message>
+        <source>Replay the next move</source>
+        <translation>Rehacer la siguiente jugada</translation>
+    </message>
+    <message>
+        <source>Go to the last move</source>
+        <translation>Ir a la última jugada</translation>
+    </message>
+    <message>
+        <source>Show the move the computer expects from you</source>
+        <translation>Mostrar la jugada que el ordenador espera de ti</translation>
+    </message>
+    <message>
+        <source>You have no move: let the computer play</source>
+        <translation>No tienes jugada: juega el ordenador</translation>
+    </message>
+    <message>
+        <source>The computer takes white and moves now</source>
+        <translation>El ordenador toma las blancas y juega ahora</translation>
+    </message>
+    <message>
+        <source>The computer takes black and moves now</source>
+        <translation>El ordenador toma las negras y juega ahora</translation>
+    </message>
+    <message>
+        <source>Place white discs</source>
+        <translation>Colocar fichas blancas</translation>
+    </message>
+    <message>
+        <source>Place black discs</source>
+        <translation>Colocar fichas negras</translation>
+    </message>
+    <message>
+        <source>Erase squares</source>
+        <translation>Vaciar casillas</translation>
+    </message>
+    <message>
+        <source>wexel</source>
+        <translation>wexel</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>tú</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Te toca jugar</translation>
+    </message>
+    <message>
+        <source>Wexel is thinking</source>
+        <translation>Wexel está pensando</translation>
+    </message>
+    <message>
+        <source>Wexel passes: your move</source>
+        <translation>Wexel pasa: te toca jugar</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>No tienes jugada: pulsa PASAR</translation>
+    </message>
+    <message>
+        <source>No move for you</source>
+        <translation>No tienes jugada</translation>
+    </message>
+    <message>
+        <source>Wexel's move: press &gt; to see it</source>
+        <translation>Juega Wexel: pulsa &gt; para verlo</translation>
+    </message>
+    <message>
+        <source>Wexel's move</source>
+        <translation>Juega Wexel</translation>
+    </message>
+    <message>
+        <source>Setup: click squares to edit; white/black: wexel takes it and moves</source>
+        <translation>Preparación: pulsa casillas; blanco/negro: wexel lo toma y juega</translation>
+    </message>
+    <message>
+        <source>Game over: wexel %1, you %2</source>
+        <translation>Fin de la partida: wexel %1, tú %2</translation>
+    </message>
+    <message>
+        <source>%1. set up</source>
+        <translation>%1. preparada</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pasa</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Made by the Wexel team</source>
+        <translation>Del equipo de Wexel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Abrir partida</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Wexel games (*.wexel)</source>
+        <translation>Partidas de Wexel (*.wexel)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>No se puede abrir %1.</translation>
+    </message>
+    <message>
+        <source>Cannot paste a game from the clipboard.</source>
+        <translation>No se puede pegar una partida desde el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Línea %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>No se puede guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>An earlier file of that name is left as it was.</source>
+        <translation>Un archivo anterior con ese nombre queda como estaba.</translation>
+    </message>
+    <message>
+        <source>It no longer exists and is taken off the list.</source>
+        <translation>Ya no existe y se quita de la lista.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>ocupa más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>no contiene texto</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it holds nothing but blanks and comments</source>
+        <translation>solo contiene espacios y comentarios</translation>
+    </message>
+    <message>
+        <source>this is not a Wexel game file, a transcript of moves or a position</source>
+        <translation>no es una partida de Wexel, ni una lista de jugadas, ni una posición</translation>
+    </message>
+    <message>
+        <source>the transcript holds no move</source>
+        <translation>la lista no contiene ninguna jugada</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for black</source>
+        <translation>%1 no es una jugada legal para las negras</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for white</source>
+        <translation>%1 no es una jugada legal para las blancas</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game</source>
+        <translation>%1 llega después del final de la partida</translation>
+    </message>
+    <message>
+        <source>the side to move (X or O) is missing</source>
+        <translation>falta el bando que juega (X u O)</translation>
+    </message>
+    <message>
+        <source>unexpected text after the position</source>
+        <translation>texto inesperado tras la posición</translation>
+    </message>
+    <message>
+        <source>the board has %1 squares instead of 64</source>
+        <translation>el tablero tiene %1 casillas en lugar de 64</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>campo desconocido %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>text after End</source>
+        <translation>texto después de End</translation>
+    </message>
+    <message>
+        <source>the file ends before its End line: it is cut short</source>
+        <translation>el archivo termina antes de su línea End: está cortado</translation>
+    </message>
+    <message>
+        <source>the first line names no version of the format</source>
+        <translation>la primera línea no indica la versión del formato</translation>
+    </message>
+    <message>
+        <source>the symbolic link cannot be followed</source>
+        <translation>no se puede seguir el enlace simbólico</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Wexel</name>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>Changer de couleur</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reprendre le coup</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Rejouer le coup</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>Montrer les coups</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>Inverser les pions</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>Ouvrir une partie...</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>Parties récentes</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>Enregistrer la partie...</translation>
+    </message>
+    <message>
+        <source>Copy moves</source>
+        <translation>Copier les coups</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>Coller une partie</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>Composer une position</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>Loisir 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>Loisir 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>Grand maître</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Last move</source>
+        <translation>Dernier coup</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d'état</translation>
+    </message>
+    <message>
+        <source>Move list</source>
+        <translation>Liste des coups</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>wexel:</source>
+        <translation>wexel :</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>toi :</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASSER</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blancs</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noirs</translation>
+    </message>
+    <message>
+        <source>wexel wins </source>
+        <translation>wexel gagne</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>tu gagnes</translation>
+    </message>
+    <message>
+        <source>it's a draw</source>
+        <translation>partie nulle</translation>
+    </message>
+    <message>
+        <source>Go to the first move</source>
+        <translation>Aller au premier coup</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Reprendre un coup</translation>
+    </message>
+    <message>
+        <source>Replay the next move</source>
+        <translation>Rejouer le coup suivant</translation>
+    </message>
+    <message>
+        <source>Go to the last move</source>
+        <translation>Aller au dernier coup</translation>
+    </message>
+    <message>
+        <source>Show the move the computer expects from you</source>
+        <translation>Montrer le coup que l'ordinateur attend de toi</translation>
+    </message>
+    <message>
+        <source>You have no move: let the computer play</source>
+        <translation>Tu n'as aucun coup : l'ordinateur joue</translation>
+    </message>
+    <message>
+        <source>The computer takes white and moves now</source>
+        <translation>L'ordinateur prend les Blancs et joue</translation>
+    </message>
+    <message>
+        <source>The computer takes black and moves now</source>
+        <translation>L'ordinateur prend les Noirs et joue</translation>
+    </message>
+    <message>
+        <source>Place white discs</source>
+        <translation>Placer des pions blancs</translation>
+    </message>
+    <message>
+        <source>Place black discs</source>
+        <translation>Placer des pions noirs</translation>
+    </message>
+    <message>
+        <source>Erase squares</source>
+        <translation>Vider des cases</translation>
+    </message>
+    <message>
+        <source>wexel</source>
+        <translation>wexel</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>toi</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>À toi de jouer</translation>
+    </message>
+    <message>
+        <source>Wexel is thinking</source>
+        <translation>Wexel réfléchit</translation>
+    </message>
+    <message>
+        <source>Wexel passes: your move</source>
+        <translation>Wexel passe : à toi de jouer</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>Aucun coup pour toi : appuie sur PASSER</translation>
+    </message>
+    <message>
+        <source>No move for you</source>
+        <translation>Aucun coup pour toi</translation>
+    </message>
+    <message>
+        <source>Wexel's move: press &gt; to see it</source>
+        <translation>Coup de Wexel : appuie sur &gt; pour le voir</translation>
+    </message>
+    <message>
+        <source>Wexel's move</source>
+        <translation>Coup de Wexel</translation>
+    </message>
+    <message>
+        <source>Setup: click squares to edit; white/black: wexel takes it and moves</source>
+        <translation>Composition : clique sur les cases ; blancs/noirs : wexel les prend et joue</translation>
+    </message>
+    <message>
+        <source>Game over: wexel %1, you %2</source>
+        <translation>Partie terminée : wexel %1, toi %2</translation>
+    </message>
+    <message>
+        <source>%1. set up</source>
+        <translation>%1. composition</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Made by the Wexel team</source>
+        <translation>Réalisé par l'équipe Wexel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Wexel games (*.wexel)</source>
+        <translation>Parties Wexel (*.wexel)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>Impossible d'ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>Cannot paste a game from the clipboard.</source>
+        <translation>Impossible de coller une partie depuis le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Ligne %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Impossible d'enregistrer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>An earlier file of that name is left as it was.</source>
+        <translation>Un fichier antérieur de ce nom reste tel quel.</translation>
+    </message>
+    <message>
+        <source>It no longer exists and is taken off the list.</source>
+        <translation>Il n'existe plus et est retiré de la liste.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n'existe pas</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>il ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c'est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>il dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>il ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it holds nothing but blanks and comments</source>
+        <translation>il ne contient que des blancs et des commentaires</translation>
+    </message>
+    <message>
+        <source>this is not a Wexel game file, a transcript of moves or a position</source>
+        <translation>ce n'est ni une partie Wexel, ni une suite de coups, ni une position</translation>
+    </message>
+    <message>
+        <source>the transcript holds no move</source>
+        <translation>la suite de coups ne contient aucun coup</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for black</source>
+        <translation>%1 n'est pas un coup légal pour les Noirs</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for white</source>
+        <translation>%1 n'est pas un coup légal pour les Blancs</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game</source>
+        <translation>%1 vient après la fin de la partie</translation>
+    </message>
+    <message>
+        <source>the side to move (X or O) is missing</source>
+        <translation>le camp au trait (X ou O) manque</translation>
+    </message>
+    <message>
+        <source>unexpected text after the position</source>
+        <translation>texte inattendu après la position</translation>
+    </message>
+    <message>
+        <source>the board has %1 squares instead of 64</source>
+        <translation>le plateau a %1 cases au lieu de 64</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>champ inconnu %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manque</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>text after End</source>
+        <translation>texte après End</translation>
+    </message>
+    <message>
+        <source>the file ends before its End line: it is cut short</source>
+        <translation>le fichier s'arrête avant sa ligne End : il est tronqué</translation>
+    </message>
+    <message>
+        <source>the first line names no version of the format</source>
+        <translation>la première ligne n'indique aucune version du format</translation>
+    </message>
+    <message>
+        <source>the symbolic link cannot be followed</source>
+        <translation>le lien symbolique ne peut pas être suivi</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n'existe pas</translation>
+    </message>
+</context>
+</TS>

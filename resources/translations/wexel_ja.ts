@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Wexel</name>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新規対局</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>白黒を交代</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>一手戻す</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>一手進める</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>打てる場所を表示</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>石を反転</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>棋譜を開く...</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>最近の棋譜</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>棋譜を保存...</translation>
+    </message>
+    <message>
+        <source>Copy moves</source>
+        <translation>棋譜をコピー</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>棋譜を貼り付け</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>盤面を編集</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>お楽しみ1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>お楽しみ2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>アマチュア</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>エキスパート</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>グランドマスター</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Last move</source>
+        <translation>直前の手</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>ステータス行</translation>
+    </message>
+    <message>
+        <source>Move list</source>
+        <translation>棋譜一覧</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>wexel:</source>
+        <translation>wexel:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>自分:</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>wexel wins </source>
+        <translation>wexelの勝ち</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>あなたの勝ち</translation>
+    </message>
+    <message>
+        <source>it's a draw</source>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>Go to the first move</source>
+        <translation>最初の局面へ</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>一手戻す</translation>
+    </message>
+    <message>
+        <source>Replay the next move</source>
+        <translation>次の手を再現</translation>
+    </message>
+    <message>
+        <source>Go to the last move</source>
+        <translation>最後の局面へ</translation>
+    </message>
+    <message>
+        <source>Show the move the computer expects from you</source>
+        <translation>コンピュータが予想するあなたの手を表示</translation>
+    </message>
+    <message>
+        <source>You have no move: let the computer play</source>
+        <translation>打てる場所がありません: コンピュータの番です</translation>
+    </message>
+    <message>
+        <source>The computer takes white and moves now</source>
+        <translation>コンピュータが白を持って今すぐ打つ</translation>
+    </message>
+    <message>
+        <source>The computer takes black and moves now</source>
+        <translation>コンピュータが黒を持って今すぐ打つ</translation>
+    </message>
+    <message>
+        <source>Place white discs</source>
+        <translation>白石を置く</translation>
+    </message>
+    <message>
+        <source>Place black discs</source>
+        <translation>黒石を置く</translation>
+    </message>
+    <message>
+        <source>Erase squares</source>
+        <translation>マスを空にする</translation>
+    </message>
+    <message>
+        <source>wexel</source>
+        <translation>wexel</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>あなた</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>あなたの番です</translation>
+    </message>
+    <message>
+        <source>Wexel is thinking</source>
+        <translation>Wexel が考え中</translation>
+    </message>
+    <message>
+        <source>Wexel passes: your move</source>
+        <translation>Wexel はパス: あなたの番です</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>打てる場所がありません: パスを押してください</translation>
+    </message>
+    <message>
+        <source>No move for you</source>
+        <translation>打てる場所がありません</translation>
+    </message>
+    <message>
+        <source>Wexel's move: press &gt; to see it</source>
+        <translation>Wexel の番: &gt; で手を表示</translation>
+    </message>
+    <message>
+        <source>Wexel's move</source>
+        <translation>Wexel の番</translation>
+    </message>
+    <message>
+        <source>Setup: click squares to edit; white/black: wexel takes it and moves</source>
+        <translation>編集: マスをクリック。白/黒: wexel がその色で打つ</translation>
+    </message>
+    <message>
+        <source>Game over: wexel %1, you %2</source>
+        <translation>終局: wexel %1、あなた %2</translation>
+    </message>
+    <message>
+        <source>%1. set up</source>
+        <translation>%1. 編集</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Made by the Wexel team</source>
+        <translation>Wexel チーム作</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>棋譜を開く</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>棋譜を保存</translation>
+    </message>
+    <message>
+        <source>Wexel games (*.wexel)</source>
+        <translation>Wexel の棋譜 (*.wexel)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>%1 を開けません。</translation>
+    </message>
+    <message>
+        <source>Cannot paste a game from the clipboard.</source>
+        <translation>クリップボードから棋譜を貼り付けられません。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>%1 行目: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>%1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>An earlier file of that name is left as it was.</source>
+        <translation>同じ名前の既存のファイルはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>It no longer exists and is taken off the list.</source>
+        <translation>このファイルはもう存在しないため、一覧から外します。</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>テキストがありません</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it holds nothing but blanks and comments</source>
+        <translation>空白とコメントしかありません</translation>
+    </message>
+    <message>
+        <source>this is not a Wexel game file, a transcript of moves or a position</source>
+        <translation>Wexel の棋譜ファイルでも、着手の記録でも、局面でもありません</translation>
+    </message>
+    <message>
+        <source>the transcript holds no move</source>
+        <translation>着手が一つもありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for black</source>
+        <translation>%1 は黒の合法手ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for white</source>
+        <translation>%1 は白の合法手ではありません</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game</source>
+        <translation>%1 は終局後の手です</translation>
+    </message>
+    <message>
+        <source>the side to move (X or O) is missing</source>
+        <translation>手番 (X か O) がありません</translation>
+    </message>
+    <message>
+        <source>unexpected text after the position</source>
+        <translation>局面の後に余分なテキストがあります</translation>
+    </message>
+    <message>
+        <source>the board has %1 squares instead of 64</source>
+        <translation>盤面が 64 マスではなく %1 マスです</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>不明な項目 %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 が二回あります</translation>
+    </message>
+    <message>
+        <source>text after End</source>
+        <translation>End の後にテキストがあります</translation>
+    </message>
+    <message>
+        <source>the file ends before its End line: it is cut short</source>
+        <translation>End 行の前でファイルが終わっています: 途中で切れています</translation>
+    </message>
+    <message>
+        <source>the first line names no version of the format</source>
+        <translation>1 行目に形式のバージョンがありません</translation>
+    </message>
+    <message>
+        <source>the symbolic link cannot be followed</source>
+        <translation>シンボリックリンクをたどれません</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>フォルダ %1 が存在しません</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Wexel</name>
+    <message>
+        <source>Game</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新对局</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>交换黑白</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>悔棋</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进一步</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>显示可落子处</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>棋子反色</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Open game...</source>
+        <translation>打开棋谱...</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>最近的棋谱</translation>
+    </message>
+    <message>
+        <source>Save game...</source>
+        <translation>保存棋谱...</translation>
+    </message>
+    <message>
+        <source>Copy moves</source>
+        <translation>复制棋谱</translation>
+    </message>
+    <message>
+        <source>Paste game</source>
+        <translation>粘贴棋谱</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>编辑局面</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>娱乐1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>娱乐2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>业余</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>专家</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>特级大师</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Last move</source>
+        <translation>最后一手</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Move list</source>
+        <translation>着法列表</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>wexel:</source>
+        <translation>wexel:</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>你:</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>停一手</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白棋</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑棋</translation>
+    </message>
+    <message>
+        <source>wexel wins </source>
+        <translation>wexel获胜</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>你赢了</translation>
+    </message>
+    <message>
+        <source>it's a draw</source>
+        <translation>平局</translation>
+    </message>
+    <message>
+        <source>Go to the first move</source>
+        <translation>回到第一步</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>悔一步棋</translation>
+    </message>
+    <message>
+        <source>Replay the next move</source>
+        <translation>重走下一步</translation>
+    </message>
+    <message>
+        <source>Go to the last move</source>
+        <translation>前往最后一步</translation>
+    </message>
+    <message>
+        <source>Show the move the computer expects from you</source>
+        <translation>显示电脑预计你会走的一步</translation>
+    </message>
+    <message>
+        <source>You have no move: let the computer play</source>
+        <translation>你无处可下：让电脑落子</translation>
+    </message>
+    <message>
+        <source>The computer takes white and moves now</source>
+        <translation>电脑执白并立即落子</translation>
+    </message>
+    <message>
+        <source>The computer takes black and moves now</source>
+        <translation>电脑执黑并立即落子</translation>
+    </message>
+    <message>
+        <source>Place white discs</source>
+        <translation>放置白棋</translation>
+    </message>
+    <message>
+        <source>Place black discs</source>
+        <translation>放置黑棋</translation>
+    </message>
+    <message>
+        <source>Erase squares</source>
+        <translation>清空格子</translation>
+    </message>
+    <message>
+        <source>wexel</source>
+        <translation>wexel</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>轮到你落子</translation>
+    </message>
+    <message>
+        <source>Wexel is thinking</source>
+        <translation>Wexel 正在思考</translation>
+    </message>
+    <message>
+        <source>Wexel passes: your move</source>
+        <translation>Wexel 停一手：轮到你落子</translation>
+    </message>
+    <message>
+        <source>No move for you: press PASS</source>
+        <translation>你无处可下：请按停一手</translation>
+    </message>
+    <message>
+        <source>No move for you</source>
+        <translation>你无处可下</translation>
+    </message>
+    <message>
+        <source>Wexel's move: press &gt; to see it</source>
+        <translation>轮到 Wexel：按 &gt; 查看</translation>
+    </message>
+    <message>
+        <source>Wexel's move</source>
+        <translation>轮到 Wexel</translation>
+    </message>
+    <message>
+        <source>Setup: click squares to edit; white/black: wexel takes it and moves</source>
+        <translation>编辑：点击格子修改；白棋/黑棋：wexel 执该色并落子</translation>
+    </message>
+    <message>
+        <source>Game over: wexel %1, you %2</source>
+        <translation>对局结束：wexel %1，你 %2</translation>
+    </message>
+    <message>
+        <source>%1. set up</source>
+        <translation>%1. 摆棋</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>停一手</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Made by the Wexel team</source>
+        <translation>Wexel 团队出品</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Open game</source>
+        <translation>打开棋谱</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>保存棋谱</translation>
+    </message>
+    <message>
+        <source>Wexel games (*.wexel)</source>
+        <translation>Wexel 棋谱 (*.wexel)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>无法打开 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot paste a game from the clipboard.</source>
+        <translation>无法从剪贴板粘贴棋谱。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>第 %1 行：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>无法保存 %1：%2。</translation>
+    </message>
+    <message>
+        <source>An earlier file of that name is left as it was.</source>
+        <translation>同名的旧文件保持原样。</translation>
+    </message>
+    <message>
+        <source>It no longer exists and is taken off the list.</source>
+        <translation>该文件已不存在，已从列表中移除。</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>超过 1 MiB</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>其中没有文本</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>内容为空</translation>
+    </message>
+    <message>
+        <source>it holds nothing but blanks and comments</source>
+        <translation>只有空白和注释</translation>
+    </message>
+    <message>
+        <source>this is not a Wexel game file, a transcript of moves or a position</source>
+        <translation>这既不是 Wexel 棋谱文件，也不是着法记录或局面</translation>
+    </message>
+    <message>
+        <source>the transcript holds no move</source>
+        <translation>着法记录中没有任何一步</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for black</source>
+        <translation>%1 不是黑棋的合法着法</translation>
+    </message>
+    <message>
+        <source>%1 is not a legal move for white</source>
+        <translation>%1 不是白棋的合法着法</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game</source>
+        <translation>%1 出现在对局结束之后</translation>
+    </message>
+    <message>
+        <source>the side to move (X or O) is missing</source>
+        <translation>缺少轮到哪一方 (X 或 O)</translation>
+    </message>
+    <message>
+        <source>unexpected text after the position</source>
+        <translation>局面之后有多余的文本</translation>
+    </message>
+    <message>
+        <source>the board has %1 squares instead of 64</source>
+        <translation>棋盘有 %1 格而不是 64 格</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>未知字段 %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 出现了两次</translation>
+    </message>
+    <message>
+        <source>text after End</source>
+        <translation>End 之后还有文本</translation>
+    </message>
+    <message>
+        <source>the file ends before its End line: it is cut short</source>
+        <translation>文件在 End 行之前结束：内容被截断</translation>
+    </message>
+    <message>
+        <source>the first line names no version of the format</source>
+        <translation>第一行没有写明格式版本</translation>
+    </message>
+    <message>
+        <source>the symbolic link cannot be followed</source>
+        <translation>无法跟随符号链接</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,222 @@
+// The window in each language it is translated into: every text changes
+// (but the names and the words the language shares with English), none is
+// cut off at the window's size, and the messages keep their values.
+#include <QAbstractButton>
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ComputerTurn.h"
+#include "tests/qt/FormFixture.h"
+#include "ui/qt/Translation.h"
+
+namespace wexel::test {
+namespace {
+
+const char* const Languages[] = {"de", "fr", "es", "ja", "zh_CN"};
+
+struct ShownText {
+    QString where;
+    QString text;
+};
+
+// Every text the window and its about box show, in the order they were made.
+std::vector<ShownText> TextsOf(QWidget* window) {
+    std::vector<ShownText> texts;
+    auto add = [&texts](const QObject* o, const char* what, const QString& text) {
+        if (!text.isEmpty()) texts.push_back({o->objectName() + QLatin1Char(':') + what, text});
+    };
+    std::vector<QWidget*> widgets{window};
+    for (QWidget* w : window->findChildren<QWidget*>()) widgets.push_back(w);
+    for (QWidget* w : widgets) {
+        if (w->isWindow()) add(w, "title", w->windowTitle());
+        add(w, "tip", w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w)) add(w, "text", label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) add(w, "text", button->text());
+        if (auto* menu = qobject_cast<QMenu*>(w)) add(w, "title", menu->title());
+        if (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w)) {
+            // The recent games are file names; the menu bar's own menu of
+            // the items it has no room for (no name) repeats them.
+            if (w->objectName() == QStringLiteral("OpenRecent1") || w->objectName().isEmpty()) {
+                continue;
+            }
+            for (QAction* a : w->actions()) {
+                if (!a->isSeparator()) add(w, "item", a->text());
+            }
+        }
+    }
+    return texts;
+}
+
+// A text of words, not only the program's name, its addresses, numbers
+// and signs ("|<", "?", "__", "Wexel 5.5").
+bool HasWords(const QString& text) {
+    if (text.contains(QLatin1Char('@')) || text.contains(QStringLiteral(".example."))) return false;
+    QString rest = text;
+    rest.remove(QRegularExpression(QStringLiteral("[Ww]exel")));
+    return rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+}
+
+class TranslatedForm : public FormTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        UseLanguage(QLocale::c());
+        FormTest::SetUp();
+        about->show();
+        english = TextsOf(form.get());
+        const std::vector<ShownText> box = TextsOf(about);
+        english.insert(english.end(), box.begin(), box.end());
+        FormTest::TearDown();
+
+        UseLanguage(QLocale(QString::fromLatin1(GetParam())));
+        FormTest::SetUp();
+        about->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    }
+    void TearDown() override {
+        FormTest::TearDown();
+        UseLanguage(QLocale::c());
+    }
+
+    std::vector<ShownText> english;
+};
+
+TEST_P(TranslatedForm, EveryTextOfTheWindowAndAboutBoxIsTranslated) {
+    std::vector<ShownText> shown = TextsOf(form.get());
+    const std::vector<ShownText> box = TextsOf(about);
+    shown.insert(shown.end(), box.begin(), box.end());
+    ASSERT_EQ(shown.size(), english.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const ShownText& e = english[i];
+        ASSERT_EQ(shown[i].where, e.where);
+        if (!HasWords(e.text) || KeptAsInEnglish(GetParam(), e.text.toStdString())) continue;
+        EXPECT_NE(shown[i].text, e.text) << "left in English: " << e.where.toStdString();
+    }
+}
+
+TEST_P(TranslatedForm, NoTextIsCutOffAtTheWindowsSize) {
+    // The results too, which the label shows at the end of a game.
+    for (const char* result : {ComputerWinsText, HumanWinsText, DrawText}) {
+        form->setText(Control::lblover, result);
+        // Each label of the top row ends before the next begins, the last
+        // inside the client area.
+        const char* row[] = {"Label2", "lblhdisc", "Label3", "lblpdisc", "lblover"};
+        for (std::size_t i = 0; i < std::size(row); ++i) {
+            auto* label = find<QLabel>(row[i]);
+            ASSERT_NE(label, nullptr);
+            const int end = label->x() + label->sizeHint().width();
+            const int room =
+                i + 1 < std::size(row) ? find<QLabel>(row[i + 1])->x() : client()->width();
+            EXPECT_LE(end, room) << row[i] << ": " << label->text().toStdString();
+        }
+    }
+    // A push button's text keeps three pixels of margin on either side.
+    std::vector<QWidget*> owners{client(), about};
+    for (QWidget* owner : owners) {
+        for (auto* button : owner->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty()) continue;
+            const int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            EXPECT_LE(width + 6, button->width())
+                << button->objectName().toStdString() << ": " << button->text().toStdString();
+        }
+    }
+    for (auto* label : about->findChildren<QLabel*>()) {
+        if (label->wordWrap()) continue;
+        EXPECT_LE(label->x() + label->sizeHint().width(), label->parentWidget()->width())
+            << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+    QMenuBar* bar = form->menuBar();
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_FALSE(menus.isEmpty());
+    EXPECT_LE(bar->actionGeometry(menus.last()).right(), bar->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedForm, ::testing::ValuesIn(Languages),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The catalogue holds what no window shows at the start: messages, the
+// status line, the move list.
+TEST(TranslationCatalogue, EveryTextIsTranslatedWithItsValues) {
+    const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    for (const char* language : Languages) {
+        UseLanguage(QLocale(QString::fromLatin1(language)));
+        for (const char* text : CatalogueTexts()) {
+            const QString english = QString::fromUtf8(text);
+            const QString translated = QCoreApplication::translate("Wexel", text);
+            if (!KeptAsInEnglish(language, text)) {
+                EXPECT_NE(translated, english) << language << ": " << text;
+            }
+            for (const QRegularExpressionMatch& m : placeholder.globalMatch(english)) {
+                EXPECT_TRUE(translated.contains(m.captured())) << language << ": " << text;
+            }
+        }
+    }
+    UseLanguage(QLocale::c());
+}
+
+TEST(TranslationCatalogue, EnglishAndCLocalesKeepEveryTextAsWritten) {
+    for (const char* name : {"C", "en_US", "en_GB"}) {
+        UseLanguage(QLocale(QString::fromLatin1(name)));
+        for (const char* text : CatalogueTexts()) {
+            EXPECT_EQ(Translated(std::string_view(text)), QString::fromUtf8(text)) << name;
+        }
+        const std::string message = "Cannot open \"/tmp/a.wexel\".\nLine 3: unknown field \"X\".";
+        EXPECT_EQ(Translated(message).toStdString(), message);
+    }
+}
+
+// Messages the game composes: the sentence is translated, the values kept,
+// a value that is a text of its own translated in turn, a clause the
+// catalogue does not know left as it is.
+TEST(TranslatedMessages, KeepTheirValues) {
+    struct Case {
+        const char* language;
+        const char* english;
+        const char* translated;
+    };
+    const Case cases[] = {
+        {"de", "Cannot open \"/tmp/a: b.wexel\".\nLine 3: unknown field \"Foo\".",
+         "\"/tmp/a: b.wexel\" kann nicht geöffnet werden.\nZeile 3: unbekanntes Feld \"Foo\"."},
+        {"de", "Cannot open \"x\".\nIt is empty.",
+         "\"x\" kann nicht geöffnet werden.\nSie ist leer."},
+        {"de", "Line 7: f5 is not a legal move for black.",
+         "Zeile 7: f5 ist kein erlaubter Zug für Schwarz."},
+        {"de", "Line 2: something new.", "Zeile 2: something new."},
+        {"de", "Game over: wexel 40, you 24", "Partie vorbei: wexel 40, du 24"},
+        {"de",
+         "Cannot save \"s\": the folder \"/gone\" does not exist.\n"
+         "An earlier file of that name is left as it was.",
+         "\"s\" kann nicht gespeichert werden: der Ordner \"/gone\" existiert nicht.\n"
+         "Eine frühere Datei dieses Namens bleibt, wie sie war."},
+        {"ja", "Cannot open \"x\".\nIt is a folder.", "\"x\" を開けません。\nフォルダです。"},
+        {"ja", "Line 4: the board has 63 squares instead of 64.",
+         "4 行目: 盤面が 64 マスではなく 63 マスです。"},
+        {"zh_CN", "12. set up", "12. 摆棋"},
+        {"fr", "Wexel's move", "Coup de Wexel"},
+    };
+    for (const Case& c : cases) {
+        UseLanguage(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(Translated(std::string_view(c.english)), QString::fromUtf8(c.translated))
+            << c.language << ": " << c.english;
+    }
+    UseLanguage(QLocale::c());
+}
+
+// The game reads the result back from its label to save it: in any language
+// it gets the English text it put there.
+TEST_P(TranslatedForm, TheGameReadsItsLabelsInEnglish) {
+    form->setText(Control::lblover, HumanWinsText);
+    EXPECT_NE(find<QLabel>("lblover")->text().toStdString(), HumanWinsText);
+    EXPECT_EQ(form->labelText(Control::lblover), HumanWinsText);
+}
+
+} // namespace
+} // namespace wexel::test
