@@ -248,6 +248,166 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>Discs of wexel</source>
+        <translation>Steine von wexel</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Deine Steine</translation>
+    </message>
+    <message>
+        <source>Result of the game</source>
+        <translation>Ergebnis der Partie</translation>
+    </message>
+    <message>
+        <source>First position</source>
+        <translation>Erste Stellung</translation>
+    </message>
+    <message>
+        <source>Shows the first position of the game</source>
+        <translation>Zeigt die erste Stellung der Partie</translation>
+    </message>
+    <message>
+        <source>Takes back the last move</source>
+        <translation>Nimmt den letzten Zug zurück</translation>
+    </message>
+    <message>
+        <source>Plays a move taken back again</source>
+        <translation>Spielt einen zurückgenommenen Zug wieder</translation>
+    </message>
+    <message>
+        <source>Last position</source>
+        <translation>Letzte Stellung</translation>
+    </message>
+    <message>
+        <source>Shows the last position of the game</source>
+        <translation>Zeigt die letzte Stellung der Partie</translation>
+    </message>
+    <message>
+        <source>Marks the reply the computer expects from you</source>
+        <translation>Markiert den Zug, den der Computer von dir erwartet</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>You have no move: the computer moves again</source>
+        <translation>Du hast keinen Zug: der Computer zieht noch einmal</translation>
+    </message>
+    <message>
+        <source>Wexel takes white</source>
+        <translation>Wexel nimmt Weiß</translation>
+    </message>
+    <message>
+        <source>Wexel takes black</source>
+        <translation>Wexel nimmt Schwarz</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays white and moves now</source>
+        <translation>Beendet den Aufbau: der Computer spielt Weiß und zieht jetzt</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays black and moves now</source>
+        <translation>Beendet den Aufbau: der Computer spielt Schwarz und zieht jetzt</translation>
+    </message>
+    <message>
+        <source>White disc</source>
+        <translation>Weißer Stein</translation>
+    </message>
+    <message>
+        <source>Black disc</source>
+        <translation>Schwarzer Stein</translation>
+    </message>
+    <message>
+        <source>Empty square</source>
+        <translation>Leeres Feld</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a white disc</source>
+        <translation>Beim Aufbau setzt ein Klick auf ein Feld einen weißen Stein</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a black disc</source>
+        <translation>Beim Aufbau setzt ein Klick auf ein Feld einen schwarzen Stein</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square empties it</source>
+        <translation>Beim Aufbau leert ein Klick ein Feld</translation>
+    </message>
+    <message>
+        <source>Computer's search</source>
+        <translation>Suche des Computers</translation>
+    </message>
+    <message>
+        <source>How far the computer has searched for its move</source>
+        <translation>Wie weit der Computer nach seinem Zug gesucht hat</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the squares, Return plays; or type a square such as f5</source>
+        <translation>Pfeiltasten bewegen über die Felder, Eingabe spielt; oder ein Feld wie f5 tippen</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, weiß</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, schwarz</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, leer, möglicher Zug</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, Tipp</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, weiß, letzter Zug</translation>
+    </message>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, schwarz, letzter Zug</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Du passt</translation>
+    </message>
+    <message>
+        <source>Wexel passes</source>
+        <translation>Wexel passt</translation>
+    </message>
+    <message>
+        <source>You played %1</source>
+        <translation>Du hast %1 gespielt</translation>
+    </message>
+    <message>
+        <source>Wexel played %1</source>
+        <translation>Wexel hat %1 gespielt</translation>
+    </message>
+    <message>
+        <source>You have no move: press PASS</source>
+        <translation>Du hast keinen Zug: drücke PASSEN</translation>
+    </message>
+    <message>
+        <source>Game over: wexel wins</source>
+        <translation>Partie vorbei: wexel gewinnt</translation>
+    </message>
+    <message>
+        <source>Game over: you win</source>
+        <translation>Partie vorbei: du gewinnst</translation>
+    </message>
+    <message>
+        <source>Game over: it's a draw</source>
+        <translation>Partie vorbei: unentschieden</translation>
+    </message>
+    <message>
         <source>Open game</source>
         <translation>Partie öffnen</translation>
     </message>

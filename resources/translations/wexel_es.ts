@@ -248,6 +248,166 @@
         <translation>Aceptar</translation>
     </message>
     <message>
+        <source>Discs of wexel</source>
+        <translation>Fichas de wexel</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Tus fichas</translation>
+    </message>
+    <message>
+        <source>Result of the game</source>
+        <translation>Resultado de la partida</translation>
+    </message>
+    <message>
+        <source>First position</source>
+        <translation>Primera posición</translation>
+    </message>
+    <message>
+        <source>Shows the first position of the game</source>
+        <translation>Muestra la primera posición de la partida</translation>
+    </message>
+    <message>
+        <source>Takes back the last move</source>
+        <translation>Deshace la última jugada</translation>
+    </message>
+    <message>
+        <source>Plays a move taken back again</source>
+        <translation>Vuelve a jugar una jugada deshecha</translation>
+    </message>
+    <message>
+        <source>Last position</source>
+        <translation>Última posición</translation>
+    </message>
+    <message>
+        <source>Shows the last position of the game</source>
+        <translation>Muestra la última posición de la partida</translation>
+    </message>
+    <message>
+        <source>Marks the reply the computer expects from you</source>
+        <translation>Marca la jugada que el ordenador espera de ti</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pasar</translation>
+    </message>
+    <message>
+        <source>You have no move: the computer moves again</source>
+        <translation>No tienes jugada: el ordenador vuelve a jugar</translation>
+    </message>
+    <message>
+        <source>Wexel takes white</source>
+        <translation>Wexel toma las blancas</translation>
+    </message>
+    <message>
+        <source>Wexel takes black</source>
+        <translation>Wexel toma las negras</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays white and moves now</source>
+        <translation>Termina la preparación: el ordenador juega con blancas y mueve ahora</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays black and moves now</source>
+        <translation>Termina la preparación: el ordenador juega con negras y mueve ahora</translation>
+    </message>
+    <message>
+        <source>White disc</source>
+        <translation>Ficha blanca</translation>
+    </message>
+    <message>
+        <source>Black disc</source>
+        <translation>Ficha negra</translation>
+    </message>
+    <message>
+        <source>Empty square</source>
+        <translation>Casilla vacía</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a white disc</source>
+        <translation>En la preparación, un clic en una casilla coloca una ficha blanca</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a black disc</source>
+        <translation>En la preparación, un clic en una casilla coloca una ficha negra</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square empties it</source>
+        <translation>En la preparación, un clic en una casilla la vacía</translation>
+    </message>
+    <message>
+        <source>Computer's search</source>
+        <translation>Búsqueda del ordenador</translation>
+    </message>
+    <message>
+        <source>How far the computer has searched for its move</source>
+        <translation>Cuánto ha buscado el ordenador su jugada</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the squares, Return plays; or type a square such as f5</source>
+        <translation>Las flechas recorren las casillas, Intro juega; o escribe una casilla como f5</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, blanca</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, negra</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vacía, jugada legal</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, pista</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, blanca, última jugada</translation>
+    </message>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, negra, última jugada</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Pasas</translation>
+    </message>
+    <message>
+        <source>Wexel passes</source>
+        <translation>Wexel pasa</translation>
+    </message>
+    <message>
+        <source>You played %1</source>
+        <translation>Has jugado %1</translation>
+    </message>
+    <message>
+        <source>Wexel played %1</source>
+        <translation>Wexel ha jugado %1</translation>
+    </message>
+    <message>
+        <source>You have no move: press PASS</source>
+        <translation>No tienes jugada: pulsa PASAR</translation>
+    </message>
+    <message>
+        <source>Game over: wexel wins</source>
+        <translation>Fin de la partida: gana wexel</translation>
+    </message>
+    <message>
+        <source>Game over: you win</source>
+        <translation>Fin de la partida: ganas tú</translation>
+    </message>
+    <message>
+        <source>Game over: it's a draw</source>
+        <translation>Fin de la partida: empate</translation>
+    </message>
+    <message>
         <source>Open game</source>
         <translation>Abrir partida</translation>
     </message>

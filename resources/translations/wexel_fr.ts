@@ -248,6 +248,166 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>Discs of wexel</source>
+        <translation>Pions de wexel</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>Tes pions</translation>
+    </message>
+    <message>
+        <source>Result of the game</source>
+        <translation>Résultat de la partie</translation>
+    </message>
+    <message>
+        <source>First position</source>
+        <translation>Première position</translation>
+    </message>
+    <message>
+        <source>Shows the first position of the game</source>
+        <translation>Montre la première position de la partie</translation>
+    </message>
+    <message>
+        <source>Takes back the last move</source>
+        <translation>Reprend le dernier coup</translation>
+    </message>
+    <message>
+        <source>Plays a move taken back again</source>
+        <translation>Rejoue un coup repris</translation>
+    </message>
+    <message>
+        <source>Last position</source>
+        <translation>Dernière position</translation>
+    </message>
+    <message>
+        <source>Shows the last position of the game</source>
+        <translation>Montre la dernière position de la partie</translation>
+    </message>
+    <message>
+        <source>Marks the reply the computer expects from you</source>
+        <translation>Marque le coup que l'ordinateur attend de toi</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>You have no move: the computer moves again</source>
+        <translation>Tu n'as aucun coup : l'ordinateur rejoue</translation>
+    </message>
+    <message>
+        <source>Wexel takes white</source>
+        <translation>Wexel prend les Blancs</translation>
+    </message>
+    <message>
+        <source>Wexel takes black</source>
+        <translation>Wexel prend les Noirs</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays white and moves now</source>
+        <translation>Termine la composition : l'ordinateur joue les Blancs et joue maintenant</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays black and moves now</source>
+        <translation>Termine la composition : l'ordinateur joue les Noirs et joue maintenant</translation>
+    </message>
+    <message>
+        <source>White disc</source>
+        <translation>Pion blanc</translation>
+    </message>
+    <message>
+        <source>Black disc</source>
+        <translation>Pion noir</translation>
+    </message>
+    <message>
+        <source>Empty square</source>
+        <translation>Case vide</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a white disc</source>
+        <translation>En composition, un clic sur une case y pose un pion blanc</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a black disc</source>
+        <translation>En composition, un clic sur une case y pose un pion noir</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square empties it</source>
+        <translation>En composition, un clic sur une case la vide</translation>
+    </message>
+    <message>
+        <source>Computer's search</source>
+        <translation>Recherche de l'ordinateur</translation>
+    </message>
+    <message>
+        <source>How far the computer has searched for its move</source>
+        <translation>Où en est l'ordinateur dans la recherche de son coup</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the squares, Return plays; or type a square such as f5</source>
+        <translation>Les flèches parcourent les cases, Entrée joue ; ou tape une case comme f5</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1, blanc</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1, noir</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1, vide, coup légal</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, indice</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1, blanc, dernier coup</translation>
+    </message>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1, noir, dernier coup</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Tu passes</translation>
+    </message>
+    <message>
+        <source>Wexel passes</source>
+        <translation>Wexel passe</translation>
+    </message>
+    <message>
+        <source>You played %1</source>
+        <translation>Tu as joué %1</translation>
+    </message>
+    <message>
+        <source>Wexel played %1</source>
+        <translation>Wexel a joué %1</translation>
+    </message>
+    <message>
+        <source>You have no move: press PASS</source>
+        <translation>Tu n'as aucun coup : appuie sur PASSER</translation>
+    </message>
+    <message>
+        <source>Game over: wexel wins</source>
+        <translation>Partie terminée : wexel gagne</translation>
+    </message>
+    <message>
+        <source>Game over: you win</source>
+        <translation>Partie terminée : tu gagnes</translation>
+    </message>
+    <message>
+        <source>Game over: it's a draw</source>
+        <translation>Partie terminée : partie nulle</translation>
+    </message>
+    <message>
         <source>Open game</source>
         <translation>Ouvrir une partie</translation>
     </message>

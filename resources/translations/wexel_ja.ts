@@ -248,6 +248,166 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>Discs of wexel</source>
+        <translation>wexel の石</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>あなたの石</translation>
+    </message>
+    <message>
+        <source>Result of the game</source>
+        <translation>対局の結果</translation>
+    </message>
+    <message>
+        <source>First position</source>
+        <translation>最初の局面</translation>
+    </message>
+    <message>
+        <source>Shows the first position of the game</source>
+        <translation>対局の最初の局面を表示</translation>
+    </message>
+    <message>
+        <source>Takes back the last move</source>
+        <translation>直前の手を戻す</translation>
+    </message>
+    <message>
+        <source>Plays a move taken back again</source>
+        <translation>戻した手をもう一度打つ</translation>
+    </message>
+    <message>
+        <source>Last position</source>
+        <translation>最後の局面</translation>
+    </message>
+    <message>
+        <source>Shows the last position of the game</source>
+        <translation>対局の最後の局面を表示</translation>
+    </message>
+    <message>
+        <source>Marks the reply the computer expects from you</source>
+        <translation>コンピュータが予想するあなたの手に印を付ける</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>You have no move: the computer moves again</source>
+        <translation>打てる場所がありません: コンピュータがもう一度打ちます</translation>
+    </message>
+    <message>
+        <source>Wexel takes white</source>
+        <translation>Wexel が白を持つ</translation>
+    </message>
+    <message>
+        <source>Wexel takes black</source>
+        <translation>Wexel が黒を持つ</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays white and moves now</source>
+        <translation>編集を終える: コンピュータが白を持って今すぐ打つ</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays black and moves now</source>
+        <translation>編集を終える: コンピュータが黒を持って今すぐ打つ</translation>
+    </message>
+    <message>
+        <source>White disc</source>
+        <translation>白石</translation>
+    </message>
+    <message>
+        <source>Black disc</source>
+        <translation>黒石</translation>
+    </message>
+    <message>
+        <source>Empty square</source>
+        <translation>空きマス</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a white disc</source>
+        <translation>編集中、マスをクリックすると白石を置く</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a black disc</source>
+        <translation>編集中、マスをクリックすると黒石を置く</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square empties it</source>
+        <translation>編集中、マスをクリックすると空にする</translation>
+    </message>
+    <message>
+        <source>Computer's search</source>
+        <translation>コンピュータの読み</translation>
+    </message>
+    <message>
+        <source>How far the computer has searched for its move</source>
+        <translation>コンピュータが次の手をどこまで読んだか</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the squares, Return plays; or type a square such as f5</source>
+        <translation>矢印キーでマスを移動し、Enter で打つ。f5 のようにマス名を入力しても打てる</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1、空き</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1、白</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1、黒</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1、空き、打てる場所</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1、ヒント</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1、白、直前の手</translation>
+    </message>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1、黒、直前の手</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>あなたはパス</translation>
+    </message>
+    <message>
+        <source>Wexel passes</source>
+        <translation>Wexel はパス</translation>
+    </message>
+    <message>
+        <source>You played %1</source>
+        <translation>あなたは %1 に打った</translation>
+    </message>
+    <message>
+        <source>Wexel played %1</source>
+        <translation>Wexel は %1 に打った</translation>
+    </message>
+    <message>
+        <source>You have no move: press PASS</source>
+        <translation>打てる場所がありません: パスを押してください</translation>
+    </message>
+    <message>
+        <source>Game over: wexel wins</source>
+        <translation>終局: wexelの勝ち</translation>
+    </message>
+    <message>
+        <source>Game over: you win</source>
+        <translation>終局: あなたの勝ち</translation>
+    </message>
+    <message>
+        <source>Game over: it's a draw</source>
+        <translation>終局: 引き分け</translation>
+    </message>
+    <message>
         <source>Open game</source>
         <translation>棋譜を開く</translation>
     </message>

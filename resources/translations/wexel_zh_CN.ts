@@ -248,6 +248,166 @@
         <translation>确定</translation>
     </message>
     <message>
+        <source>Discs of wexel</source>
+        <translation>wexel 的棋子</translation>
+    </message>
+    <message>
+        <source>Your discs</source>
+        <translation>你的棋子</translation>
+    </message>
+    <message>
+        <source>Result of the game</source>
+        <translation>对局结果</translation>
+    </message>
+    <message>
+        <source>First position</source>
+        <translation>第一个局面</translation>
+    </message>
+    <message>
+        <source>Shows the first position of the game</source>
+        <translation>显示对局的第一个局面</translation>
+    </message>
+    <message>
+        <source>Takes back the last move</source>
+        <translation>撤回上一步</translation>
+    </message>
+    <message>
+        <source>Plays a move taken back again</source>
+        <translation>重走一步悔掉的棋</translation>
+    </message>
+    <message>
+        <source>Last position</source>
+        <translation>最后一个局面</translation>
+    </message>
+    <message>
+        <source>Shows the last position of the game</source>
+        <translation>显示对局的最后一个局面</translation>
+    </message>
+    <message>
+        <source>Marks the reply the computer expects from you</source>
+        <translation>标出电脑预计你会走的一步</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>停一手</translation>
+    </message>
+    <message>
+        <source>You have no move: the computer moves again</source>
+        <translation>你无处可下：电脑再走一步</translation>
+    </message>
+    <message>
+        <source>Wexel takes white</source>
+        <translation>Wexel 执白</translation>
+    </message>
+    <message>
+        <source>Wexel takes black</source>
+        <translation>Wexel 执黑</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays white and moves now</source>
+        <translation>结束编辑：电脑执白并立即落子</translation>
+    </message>
+    <message>
+        <source>Ends the setup: the computer plays black and moves now</source>
+        <translation>结束编辑：电脑执黑并立即落子</translation>
+    </message>
+    <message>
+        <source>White disc</source>
+        <translation>白棋子</translation>
+    </message>
+    <message>
+        <source>Black disc</source>
+        <translation>黑棋子</translation>
+    </message>
+    <message>
+        <source>Empty square</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a white disc</source>
+        <translation>编辑时，点击格子放置白棋子</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square places a black disc</source>
+        <translation>编辑时，点击格子放置黑棋子</translation>
+    </message>
+    <message>
+        <source>In setup, a click on a square empties it</source>
+        <translation>编辑时，点击格子将其清空</translation>
+    </message>
+    <message>
+        <source>Computer's search</source>
+        <translation>电脑的搜索</translation>
+    </message>
+    <message>
+        <source>How far the computer has searched for its move</source>
+        <translation>电脑为下一步搜索的进度</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the squares, Return plays; or type a square such as f5</source>
+        <translation>方向键在格子间移动，回车落子；或输入格子名，如 f5</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1，空</translation>
+    </message>
+    <message>
+        <source>%1, white</source>
+        <translation>%1，白</translation>
+    </message>
+    <message>
+        <source>%1, black</source>
+        <translation>%1，黑</translation>
+    </message>
+    <message>
+        <source>%1, empty, legal move</source>
+        <translation>%1，空，可落子</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1，提示</translation>
+    </message>
+    <message>
+        <source>%1, white, last move</source>
+        <translation>%1，白，最后一手</translation>
+    </message>
+    <message>
+        <source>%1, black, last move</source>
+        <translation>%1，黑，最后一手</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>你停一手</translation>
+    </message>
+    <message>
+        <source>Wexel passes</source>
+        <translation>Wexel 停一手</translation>
+    </message>
+    <message>
+        <source>You played %1</source>
+        <translation>你下在 %1</translation>
+    </message>
+    <message>
+        <source>Wexel played %1</source>
+        <translation>Wexel 下在 %1</translation>
+    </message>
+    <message>
+        <source>You have no move: press PASS</source>
+        <translation>你无处可下：请按停一手</translation>
+    </message>
+    <message>
+        <source>Game over: wexel wins</source>
+        <translation>对局结束：wexel获胜</translation>
+    </message>
+    <message>
+        <source>Game over: you win</source>
+        <translation>对局结束：你赢了</translation>
+    </message>
+    <message>
+        <source>Game over: it's a draw</source>
+        <translation>对局结束：平局</translation>
+    </message>
+    <message>
         <source>Open game</source>
         <translation>打开棋谱</translation>
     </message>

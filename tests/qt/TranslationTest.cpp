@@ -39,6 +39,8 @@ std::vector<ShownText> TextsOf(QWidget* window) {
     for (QWidget* w : widgets) {
         if (w->isWindow()) add(w, "title", w->windowTitle());
         add(w, "tip", w->toolTip());
+        add(w, "name", w->accessibleName());
+        add(w, "description", w->accessibleDescription());
         if (auto* label = qobject_cast<QLabel*>(w)) add(w, "text", label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(w)) add(w, "text", button->text());
         if (auto* menu = qobject_cast<QMenu*>(w)) add(w, "title", menu->title());
@@ -201,6 +203,10 @@ TEST(TranslatedMessages, KeepTheirValues) {
          "4 行目: 盤面が 64 マスではなく 63 マスです。"},
         {"zh_CN", "12. set up", "12. 摆棋"},
         {"fr", "Wexel's move", "Coup de Wexel"},
+        {"de", "f5, black, last move", "f5, schwarz, letzter Zug"},
+        {"de", "f5, black", "f5, schwarz"},
+        {"ja", "You played c4", "あなたは c4 に打った"},
+        {"es", "Game over: it's a draw", "Fin de la partida: empate"},
     };
     for (const Case& c : cases) {
         UseLanguage(QLocale(QString::fromLatin1(c.language)));

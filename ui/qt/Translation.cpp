@@ -60,7 +60,12 @@ const std::vector<Pattern>& Patterns() {
         static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
         for (const char* text : Catalogue) {
             const QString english = QString::fromUtf8(text);
-            if (!english.contains(placeholder) || english == QStringLiteral("%1.")) continue;
+            // A pattern of values and signs alone ("%1.") is no sentence of
+            // its own; it serves the sentences.
+            static const QRegularExpression words(QStringLiteral("[A-Za-z]"));
+            if (!english.contains(placeholder) ||
+                !QString(english).remove(placeholder).contains(words))
+                continue;
             QString expression = QStringLiteral("^");
             qsizetype at = 0;
             for (const QRegularExpressionMatch& m : placeholder.globalMatch(english)) {
@@ -147,15 +152,22 @@ void TranslateMenu(QWidget* menu) {
     for (QAction* action : menu->actions()) TranslateAction(action);
 }
 
+// A widget's own text by its getter and setter.
+void TranslateMember(QWidget* widget, const char* which, QString (QWidget::*get)() const,
+                     void (QWidget::*set)(const QString&)) {
+    TranslateText(
+        widget, which, [widget, get] { return (widget->*get)(); },
+        [widget, set](const QString& t) { (widget->*set)(t); });
+}
+
 void TranslateOwnTexts(QWidget* widget) {
     if (widget->isWindow()) {
-        TranslateText(
-            widget, "Title", [widget] { return widget->windowTitle(); },
-            [widget](const QString& t) { widget->setWindowTitle(t); });
+        TranslateMember(widget, "Title", &QWidget::windowTitle, &QWidget::setWindowTitle);
     }
-    TranslateText(
-        widget, "Tip", [widget] { return widget->toolTip(); },
-        [widget](const QString& t) { widget->setToolTip(t); });
+    TranslateMember(widget, "Tip", &QWidget::toolTip, &QWidget::setToolTip);
+    TranslateMember(widget, "Name", &QWidget::accessibleName, &QWidget::setAccessibleName);
+    TranslateMember(widget, "Description", &QWidget::accessibleDescription,
+                    &QWidget::setAccessibleDescription);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         TranslateText(
             label, "", [label] { return label->text(); },
@@ -186,22 +198,20 @@ void TranslateOwnTexts(QWidget* widget) {
     }
 }
 
-// Translates each widget as it is polished, before it is first shown.
+// Translates each widget as it is polished, and each window as it shows.
 class PolishTranslator : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            TranslateOwnTexts(widget);
-            // The menus are polished only when they open; their items are
-            // translated with the window.
-            if (widget->isWindow()) {
-                for (QMenu* menu : widget->findChildren<QMenu*>()) TranslateMenu(menu);
-            }
-        }
+        if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Polish) TranslateOwnTexts(widget);
+        // A window as it shows: also what was set after its parts were
+        // polished (a name given after a label sized itself), and the menus,
+        // which are polished only when they open.
+        if (event->type() == QEvent::Show && widget->isWindow()) TranslateTexts(widget);
         return QObject::eventFilter(watched, event);
     }
 };
