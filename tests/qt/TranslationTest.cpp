@@ -3,12 +3,19 @@
 // cut off at the window's size, and the messages keep their values.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +23,7 @@
 
 #include "engine/ComputerTurn.h"
 #include "tests/qt/FormFixture.h"
+#include "ui/qt/GameFileDialogs.h"
 #include "ui/qt/Translation.h"
 
 namespace wexel::test {
@@ -214,6 +222,43 @@ TEST(TranslatedMessages, KeepTheirValues) {
             << c.language << ": " << c.english;
     }
     UseLanguage(QLocale::c());
+}
+
+// The dialogs as the game opens them, in German: their titles, the file
+// types, Qt's own buttons and the message composed of values.
+TEST(TranslatedDialogs, ShowTheirTextsInTheLanguage) {
+    UseLanguage(QLocale(QStringLiteral("de")));
+    QStringList seen;
+    auto look = [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        seen << modal->windowTitle();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            seen << dialog->nameFilters().join(QLatin1Char('|'));
+            for (auto* box : dialog->findChildren<QDialogButtonBox*>()) {
+                if (auto* cancel = box->button(QDialogButtonBox::Cancel)) seen << cancel->text();
+            }
+            dialog->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            box->accept();
+        }
+    };
+    QTimer::singleShot(0, look);
+    QString folder = QDir::tempPath();
+    EXPECT_FALSE(AskForGameFile(nullptr, GameDialog::Save, folder));
+    QTimer::singleShot(0, look);
+    ShowGameMessage(nullptr, "Open game", "Cannot open \"x\".\nIt is a folder.");
+    UseLanguage(QLocale::c());
+    const QStringList expected = {
+        QStringLiteral("Partie speichern"),
+        QStringLiteral("Wexel-Partien (*.wexel)|Alle Dateien (*)"),
+        QStringLiteral("Abbrechen"),
+        QStringLiteral("Partie öffnen"),
+        QStringLiteral("\"x\" kann nicht geöffnet werden.\nSie ist ein Ordner."),
+    };
+    EXPECT_EQ(seen.join(QLatin1Char('|')).toStdString(),
+              expected.join(QLatin1Char('|')).toStdString());
 }
 
 // The game reads the result back from its label to save it: in any language
