@@ -234,21 +234,24 @@ void UseLanguage(const QLocale& locale) {
         QCoreApplication::removeTranslator(translator.get());
     }
     loaded.translators.clear();
+    if (!loaded.filter && qApp) {
+        loaded.filter = new PolishTranslator(qApp);
+        qApp->installEventFilter(loaded.filter);
+    }
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const std::pair<QString, QString> sources[] = {
         {QStringLiteral("wexel"), QStringLiteral(":/i18n")},
         {QStringLiteral("qtbase"), qtFolder},
     };
+    // English is what the game is written in; the C locale asks for no
+    // language at all (whatever LANGUAGE lists).
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English) return;
     for (const auto& [name, folder] : sources) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(locale, name, QStringLiteral("_"), folder) &&
             QCoreApplication::installTranslator(translator.get())) {
             loaded.translators.push_back(std::move(translator));
         }
-    }
-    if (!loaded.filter && qApp) {
-        loaded.filter = new PolishTranslator(qApp);
-        qApp->installEventFilter(loaded.filter);
     }
 }
 
