@@ -540,6 +540,94 @@
         <translation>die erste Zeile nennt keine Version des Formats</translation>
     </message>
     <message>
+        <source>%1 needs %2 value, not %3</source>
+        <translation>%1 braucht %2 Wert, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 values, not %3</source>
+        <translation>%1 braucht %2 Werte, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation>%1: %2 liegt außerhalb von %3..%4</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3 words</source>
+        <translation>%1 braucht %2 zusammengeschriebene Buchstaben, nicht %3 Wörter</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3</source>
+        <translation>%1 braucht %2 zusammengeschriebene Buchstaben, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1: letter %2, %3, is not one of %4</source>
+        <translation>%1: Buchstabe %2, %3, ist keiner von %4</translation>
+    </message>
+    <message>
+        <source>%1 is a square from a1 to h8, or none</source>
+        <translation>%1 ist ein Feld von a1 bis h8 oder none</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2</source>
+        <translation>%1 ist eins von %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is of version %1; this Wexel reads versions up to %2</source>
+        <translation>die Datei hat Version %1; dieses Wexel liest Versionen bis %2</translation>
+    </message>
+    <message>
+        <source>entry %1 has no %2</source>
+        <translation>Eintrag %1 hat kein %2</translation>
+    </message>
+    <message>
+        <source>End stands alone on its line</source>
+        <translation>End steht allein in seiner Zeile</translation>
+    </message>
+    <message>
+        <source>Entry needs a move number from 0 to %1</source>
+        <translation>Entry braucht eine Zugnummer von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a square (a1 to h8)</source>
+        <translation>%1 ist kein Feld (a1 bis h8)</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a move</source>
+        <translation>%1 gehört zu keinem Zug</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: black has a legal move</source>
+        <translation>das Passen vor Zug %1: Schwarz hat einen erlaubten Zug</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: white has a legal move</source>
+        <translation>das Passen vor Zug %1: Weiß hat einen erlaubten Zug</translation>
+    </message>
+    <message>
+        <source>unexpected %1 right after the 64 squares</source>
+        <translation>unerwartetes %1 direkt nach den 64 Feldern</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after the side to move</source>
+        <translation>unerwartetes %1 nach der Seite am Zug</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
         <source>the symbolic link cannot be followed</source>
         <translation>der symbolische Link kann nicht verfolgt werden</translation>
     </message>

@@ -540,6 +540,94 @@
         <translation>la primera línea no indica la versión del formato</translation>
     </message>
     <message>
+        <source>%1 needs %2 value, not %3</source>
+        <translation>%1 necesita %2 valor, no %3</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 values, not %3</source>
+        <translation>%1 necesita %2 valores, no %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 no es un número</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation>%1: %2 está fuera de %3..%4</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3 words</source>
+        <translation>%1 necesita %2 letras seguidas, no %3 palabras</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3</source>
+        <translation>%1 necesita %2 letras seguidas, no %3</translation>
+    </message>
+    <message>
+        <source>%1: letter %2, %3, is not one of %4</source>
+        <translation>%1: la letra %2, %3, no es ninguna de %4</translation>
+    </message>
+    <message>
+        <source>%1 is a square from a1 to h8, or none</source>
+        <translation>%1 es una casilla de a1 a h8, o none</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2</source>
+        <translation>%1 es uno de %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file is of version %1; this Wexel reads versions up to %2</source>
+        <translation>el archivo es de la versión %1; este Wexel lee versiones hasta la %2</translation>
+    </message>
+    <message>
+        <source>entry %1 has no %2</source>
+        <translation>la entrada %1 no tiene %2</translation>
+    </message>
+    <message>
+        <source>End stands alone on its line</source>
+        <translation>End va solo en su línea</translation>
+    </message>
+    <message>
+        <source>Entry needs a move number from 0 to %1</source>
+        <translation>Entry necesita un número de jugada de 0 a %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a square (a1 to h8)</source>
+        <translation>%1 no es una casilla (a1 a h8)</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a move</source>
+        <translation>%1 no forma parte de ninguna jugada</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: black has a legal move</source>
+        <translation>el pase antes de la jugada %1: las negras tienen jugada legal</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: white has a legal move</source>
+        <translation>el pase antes de la jugada %1: las blancas tienen jugada legal</translation>
+    </message>
+    <message>
+        <source>unexpected %1 right after the 64 squares</source>
+        <translation>%1 inesperado justo después de las 64 casillas</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after the side to move</source>
+        <translation>%1 inesperado tras el bando que juega</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>un espacio</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>el byte %1</translation>
+    </message>
+    <message>
         <source>the symbolic link cannot be followed</source>
         <translation>no se puede seguir el enlace simbólico</translation>
     </message>

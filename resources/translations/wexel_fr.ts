@@ -540,6 +540,94 @@
         <translation>la première ligne n'indique aucune version du format</translation>
     </message>
     <message>
+        <source>%1 needs %2 value, not %3</source>
+        <translation>%1 attend %2 valeur, pas %3</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 values, not %3</source>
+        <translation>%1 attend %2 valeurs, pas %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1 : %2 n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation>%1 : %2 est hors de %3..%4</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3 words</source>
+        <translation>%1 attend %2 lettres écrites d'un seul tenant, pas %3 mots</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3</source>
+        <translation>%1 attend %2 lettres écrites d'un seul tenant, pas %3</translation>
+    </message>
+    <message>
+        <source>%1: letter %2, %3, is not one of %4</source>
+        <translation>%1 : la lettre %2, %3, n'est pas parmi %4</translation>
+    </message>
+    <message>
+        <source>%1 is a square from a1 to h8, or none</source>
+        <translation>%1 est une case de a1 à h8, ou none</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2</source>
+        <translation>%1 est l'un de %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file is of version %1; this Wexel reads versions up to %2</source>
+        <translation>le fichier est de version %1 ; ce Wexel lit les versions jusqu'à %2</translation>
+    </message>
+    <message>
+        <source>entry %1 has no %2</source>
+        <translation>l'entrée %1 n'a pas de %2</translation>
+    </message>
+    <message>
+        <source>End stands alone on its line</source>
+        <translation>End est seul sur sa ligne</translation>
+    </message>
+    <message>
+        <source>Entry needs a move number from 0 to %1</source>
+        <translation>Entry attend un numéro de coup de 0 à %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a square (a1 to h8)</source>
+        <translation>%1 n'est pas une case (a1 à h8)</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a move</source>
+        <translation>%1 ne fait partie d'aucun coup</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: black has a legal move</source>
+        <translation>la passe avant le coup %1 : les Noirs ont un coup légal</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: white has a legal move</source>
+        <translation>la passe avant le coup %1 : les Blancs ont un coup légal</translation>
+    </message>
+    <message>
+        <source>unexpected %1 right after the 64 squares</source>
+        <translation>%1 inattendu juste après les 64 cases</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after the side to move</source>
+        <translation>%1 inattendu après le camp au trait</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>un espace</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>l'octet %1</translation>
+    </message>
+    <message>
         <source>the symbolic link cannot be followed</source>
         <translation>le lien symbolique ne peut pas être suivi</translation>
     </message>

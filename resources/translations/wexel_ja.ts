@@ -540,6 +540,94 @@
         <translation>1 行目に形式のバージョンがありません</translation>
     </message>
     <message>
+        <source>%1 needs %2 value, not %3</source>
+        <translation>%1 には値が %2 個必要です (%3 個ではなく)</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 values, not %3</source>
+        <translation>%1 には値が %2 個必要です (%3 個ではなく)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 は数ではありません</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation>%1: %2 は %3..%4 の範囲外です</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3 words</source>
+        <translation>%1 には続けて書いた %2 文字が必要です (%3 語ではなく)</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3</source>
+        <translation>%1 には続けて書いた %2 文字が必要です (%3 文字ではなく)</translation>
+    </message>
+    <message>
+        <source>%1: letter %2, %3, is not one of %4</source>
+        <translation>%1: %2 文字目の %3 は %4 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>%1 is a square from a1 to h8, or none</source>
+        <translation>%1 は a1 から h8 のマスか none です</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2</source>
+        <translation>%1 は %2 のどれかです</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>the file is of version %1; this Wexel reads versions up to %2</source>
+        <translation>ファイルはバージョン %1 です。この Wexel が読めるのはバージョン %2 までです</translation>
+    </message>
+    <message>
+        <source>entry %1 has no %2</source>
+        <translation>項目 %1 に %2 がありません</translation>
+    </message>
+    <message>
+        <source>End stands alone on its line</source>
+        <translation>End は単独の行に書きます</translation>
+    </message>
+    <message>
+        <source>Entry needs a move number from 0 to %1</source>
+        <translation>Entry には 0 から %1 の手数が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is not a square (a1 to h8)</source>
+        <translation>%1 はマスではありません (a1 から h8)</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a move</source>
+        <translation>%1 は着手の一部ではありません</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: black has a legal move</source>
+        <translation>%1 手目の前のパス: 黒には打てる場所があります</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: white has a legal move</source>
+        <translation>%1 手目の前のパス: 白には打てる場所があります</translation>
+    </message>
+    <message>
+        <source>unexpected %1 right after the 64 squares</source>
+        <translation>64 マスの直後に余分な %1 があります</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after the side to move</source>
+        <translation>手番の後に余分な %1 があります</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>バイト %1</translation>
+    </message>
+    <message>
         <source>the symbolic link cannot be followed</source>
         <translation>シンボリックリンクをたどれません</translation>
     </message>

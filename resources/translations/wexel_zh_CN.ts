@@ -540,6 +540,94 @@
         <translation>第一行没有写明格式版本</translation>
     </message>
     <message>
+        <source>%1 needs %2 value, not %3</source>
+        <translation>%1 需要 %2 个值，而不是 %3 个</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 values, not %3</source>
+        <translation>%1 需要 %2 个值，而不是 %3 个</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1：%2 不是数字</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation>%1：%2 超出 %3..%4 的范围</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3 words</source>
+        <translation>%1 需要连写的 %2 个字母，而不是 %3 个词</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 letters written together, not %3</source>
+        <translation>%1 需要连写的 %2 个字母，而不是 %3 个</translation>
+    </message>
+    <message>
+        <source>%1: letter %2, %3, is not one of %4</source>
+        <translation>%1：第 %2 个字母 %3 不属于 %4</translation>
+    </message>
+    <message>
+        <source>%1 is a square from a1 to h8, or none</source>
+        <translation>%1 应为 a1 到 h8 的格子或 none</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2</source>
+        <translation>%1 应为 %2 之一</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>the file is of version %1; this Wexel reads versions up to %2</source>
+        <translation>文件版本为 %1；此 Wexel 只能读取 %2 及以下的版本</translation>
+    </message>
+    <message>
+        <source>entry %1 has no %2</source>
+        <translation>条目 %1 缺少 %2</translation>
+    </message>
+    <message>
+        <source>End stands alone on its line</source>
+        <translation>End 应单独占一行</translation>
+    </message>
+    <message>
+        <source>Entry needs a move number from 0 to %1</source>
+        <translation>Entry 需要 0 到 %1 之间的手数</translation>
+    </message>
+    <message>
+        <source>%1 is not a square (a1 to h8)</source>
+        <translation>%1 不是格子 (a1 到 h8)</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a move</source>
+        <translation>%1 不属于任何着法</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: black has a legal move</source>
+        <translation>第 %1 步之前的停一手：黑棋有合法着法</translation>
+    </message>
+    <message>
+        <source>the pass before move %1: white has a legal move</source>
+        <translation>第 %1 步之前的停一手：白棋有合法着法</translation>
+    </message>
+    <message>
+        <source>unexpected %1 right after the 64 squares</source>
+        <translation>64 格之后紧跟着多余的 %1</translation>
+    </message>
+    <message>
+        <source>unexpected %1 after the side to move</source>
+        <translation>轮走方之后有多余的 %1</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>字节 %1</translation>
+    </message>
+    <message>
         <source>the symbolic link cannot be followed</source>
         <translation>无法跟随符号链接</translation>
     </message>

@@ -215,6 +215,11 @@ TEST(TranslatedMessages, KeepTheirValues) {
         {"de", "f5, black", "f5, schwarz"},
         {"ja", "You played c4", "あなたは c4 に打った"},
         {"es", "Game over: it's a draw", "Fin de la partida: empate"},
+        {"de", "Line 5: SquareWeights: \"99\" is outside -10..30.",
+         "Zeile 5: SquareWeights: \"99\" liegt außerhalb von -10..30."},
+        {"de", "Line 2: Board needs 64 letters written together, not 3 words.",
+         "Zeile 2: Board braucht 64 zusammengeschriebene Buchstaben, nicht 3 Wörter."},
+        {"zh_CN", "Line 1: unexpected a blank after the side to move.", "第 1 行：轮走方之后有多余的 空格。"},
     };
     for (const Case& c : cases) {
         UseLanguage(QLocale(QString::fromLatin1(c.language)));
