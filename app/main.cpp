@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ScaleFactor.h"
 #include "app/TAboutBox.h"
 #include "app/WexelApplication.h"
 #include "engine/SettingsFile.h"
@@ -43,6 +44,8 @@ std::optional<int> RefuseCommandLine(const wexel::CommandLine& line) {
 int main(int argc, char** argv) {
     const wexel::CommandLine line = wexel::ReadCommandLine(argc, argv);
     if (const std::optional<int> status = RefuseCommandLine(line)) return *status;
+    if (const std::optional<std::string> warning = wexel::KeepScaleFactorDrawable())
+        std::fprintf(stderr, "%s\n", warning->c_str());
     // The arguments are the game's own: Qt is given none to read but the
     // instance name of the windows' X11 class, the desktop id, by which
     // docks and task switchers find the desktop entry.

@@ -10,7 +10,9 @@
 // deeper levels, and how the fast search does on the positions slowest in
 // the plain one.
 // WEXEL_BENCH_SHOW_SLOWEST=N prints each level's N slowest positions as
-// input lines of wexel-search, to look at them on their own.
+// input lines of wexel-search, to look at them on their own. At the end the
+// 16 positions slowest on one thread, over all levels, are searched again on
+// 1, 2, 4 and 8 threads: the speed-up of their total time on each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,7 +96,7 @@ Positions PlayGames(int levelNumber) {
                               g->HumanDiscs == 0;
             if (!over) {
                 auto p = std::make_unique<GameState>(*g);
-                p->SearchPhase = p->MoveNumber < 40 ? 2 : 3;
+                p->SearchPhase = SearchPhaseAt(p->MoveNumber);
                 ApplyEndgameWeights(*p);
                 positions.push_back(std::move(p));
             }
@@ -241,6 +243,41 @@ Figures FiguresOf(const std::vector<double>& times) {
     return f;
 }
 
+// The positions slowest on one thread, over all levels, searched again on
+// 1, 2, 4 and 8 threads; prints the speed-up of their total on each.
+void ReportThreadCounts() {
+    constexpr std::size_t Count = 16;
+    std::vector<std::pair<double, const GameState*>> slowest;
+    for (const Level& level : Levels) {
+        const auto& one = TimesOf(level.Number, OneThread);
+        const Positions& positions = GamesOf(level.Number);
+        for (std::size_t i = 0; i < one.size() && i < positions.size(); ++i) {
+            slowest.emplace_back(one[i], positions[i].get());
+        }
+    }
+    if (slowest.empty()) return;
+    std::sort(slowest.rbegin(), slowest.rend());
+    slowest.resize(std::min(Count, slowest.size()));
+    std::printf("\nThe %zu positions slowest on one thread, total seconds and speed-up:",
+                slowest.size());
+    double single = 0;
+    for (const int threads : {1, 2, 4, 8}) {
+        double total = 0;
+        for (const auto& [time, p] : slowest) {
+            auto g = std::make_unique<GameState>(*p);
+            g->Search.Threads = threads;
+            QuietWindow w;
+            const auto start = std::chrono::steady_clock::now();
+            FindComputerMove(*g, w);
+            total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            benchmark::DoNotOptimize(g->MoveSquare);
+        }
+        if (threads == 1) single = total;
+        std::printf(" %d: %.3f (x%.2f)%s", threads, total, total > 0 ? single / total : 0,
+                    threads == 8 ? "\n" : ";");
+    }
+}
+
 } // namespace
 } // namespace wexel
 
@@ -297,5 +334,6 @@ int main(int argc, char** argv) {
                     "time (worst single position %.4f), %d threads %.4f.\n",
                     n, oneTotal / plainTotal, worst, MachineThreads(), allTotal / plainTotal);
     }
+    ReportThreadCounts();
     return 0;
 }

@@ -261,7 +261,7 @@ std::string Answer(const Position& p, int threads) {
 struct Settings {
     bool help = false;
     bool version = false;
-    // 0: the machine's cores, at most 8.
+    // 0: the CPUs the process may run on, at most 8.
     int threads = 0;
 };
 
@@ -271,23 +271,26 @@ struct Option {
     // The name of the option's value in the usage text; none for a switch.
     const char* value;
     const char* text;
+    // What a good value is, for the message about a bad one.
+    const char* expected;
     // Takes the value (empty for a switch); false when it is not good.
     bool (*apply)(Settings&, std::string_view value);
 };
 
 constexpr Option Options[] = {
-    {"--help", nullptr, "print this text and exit",
+    {"--help", nullptr, "print this text and exit", nullptr,
      [](Settings& s, std::string_view) {
          s.help = true;
          return true;
      }},
-    {"--version", nullptr, "print the version and exit",
+    {"--version", nullptr, "print the version and exit", nullptr,
      [](Settings& s, std::string_view) {
          s.version = true;
          return true;
      }},
-    {"--threads", "N", "threads the search may use, 1 to 64 (default: the cores, at most 8)",
-     [](Settings& s, std::string_view value) {
+    {"--threads", "N",
+     "threads the search may use, 1 to 64 (default: the CPUs it may run on, at most 8)",
+     "an integer from 1 to 64", [](Settings& s, std::string_view value) {
          const std::optional<int> n = ParseInteger(value, 1, 64);
          if (n) s.threads = *n;
          return n.has_value();
@@ -340,7 +343,7 @@ bool ParseArguments(int argc, char** argv, Settings& settings, std::string& erro
             return false;
         }
         if (!option->apply(settings, value)) {
-            error = std::string(option->name) + " " + Quoted(value) + " is not " + option->value;
+            error = std::string(option->name) + " " + Quoted(value) + " is not " + option->expected;
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +9,9 @@
 #include <system_error>
 
 #if __has_include(<unistd.h>) && __has_include(<signal.h>)
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define WEXEL_HAVE_POSIX 1
 #endif
@@ -21,6 +24,26 @@ namespace {
 
 constexpr std::string_view TemporaryTag = ".tmp-";
 constexpr int SuffixDigits = 16;
+
+// The longest file name the folders the game writes to take.
+constexpr std::size_t MostNameBytes = 255;
+
+// What every temporary of `name` begins with, before its digits.
+std::string TemporaryPrefix(const std::string& name) {
+    const std::size_t room = MostNameBytes - 1 - TemporaryTag.size() - SuffixDigits;
+    return "." + name.substr(0, room) + std::string(TemporaryTag);
+}
+
+int SystemSync(int fd) {
+#ifdef WEXEL_HAVE_POSIX
+    return ::fsync(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
+#else
+    (void)fd;
+    return 0;
+#endif
+}
+
+std::atomic<FileSync> fileSync{SystemSync};
 
 std::string RandomSuffix() {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -127,29 +150,25 @@ int WriteOut(std::FILE* out, std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
         return errno != 0 ? errno : EIO;
     }
-#ifdef WEXEL_HAVE_POSIX
     // On disk before the rename, so that a crash cannot leave an empty
     // file in place of the user's.
-    if (::fsync(::fileno(out)) != 0) return errno != 0 ? errno : EIO;
-#endif
-    return 0;
+    errno = 0;
+    return fileSync.load()(::fileno(out));
 }
 
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-bool IsTemporaryName(std::string_view name) {
-    // ".<name>.tmp-<16 hex digits>", with a name of at least one byte.
-    if (name.size() < 1 + 1 + TemporaryTag.size() + SuffixDigits || name.front() != '.') {
+// Whether `name` is a temporary that begins with `prefix`: 16 digits follow.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + SuffixDigits || name.substr(0, prefix.size()) != prefix) {
         return false;
     }
-    const std::string_view suffix = name.substr(name.size() - SuffixDigits);
-    for (const char c : suffix) {
+    for (const char c : name.substr(prefix.size())) {
         if (!IsHexDigit(c)) return false;
     }
-    return name.substr(name.size() - SuffixDigits - TemporaryTag.size(), TemporaryTag.size()) ==
-           TemporaryTag;
+    return true;
 }
 
 } // namespace
@@ -185,8 +204,8 @@ std::string ReplaceFileWith(const fs::path& target, std::string_view text) noexc
         // A second name is tried once, for the unlikely clash.
         int error = 0;
         for (int attempt = 0; attempt < 2 && temporary.file() == nullptr; ++attempt) {
-            error = temporary.create(folder / ("." + target.filename().string() +
-                                               std::string(TemporaryTag) + RandomSuffix()));
+            error = temporary.create(folder /
+                                     (TemporaryPrefix(target.filename().string()) + RandomSuffix()));
         }
         if (temporary.file() == nullptr)
             return Failure("cannot create a file in the folder", error);
@@ -201,6 +220,7 @@ std::string ReplaceFileWith(const fs::path& target, std::string_view text) noexc
         fs::rename(temporary.path(), target, ec);
         if (ec) return "cannot replace the file: " + ec.message();
         temporary.keep();
+        RemoveStaleTemporariesOf(target);
         return {};
     } catch (const std::exception& e) {
         return e.what();
@@ -209,14 +229,29 @@ std::string ReplaceFileWith(const fs::path& target, std::string_view text) noexc
     }
 }
 
-void RemoveStaleTemporaries(const fs::path& folder, std::chrono::seconds age) noexcept {
+std::string ReplaceRegularFileWith(const fs::path& target, std::string_view text) noexcept {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (status.type() == fs::file_type::directory) return "it is a folder";
+    if (fs::exists(status) && status.type() != fs::file_type::regular) {
+        return "it is not a regular file (a pipe or a device), which is left as it is";
+    }
+    return ReplaceFileWith(target, text);
+}
+
+void RemoveStaleTemporariesOf(const fs::path& target, std::chrono::seconds age) noexcept {
     try {
-        if (folder.empty()) return;
+        if (target.empty() || !target.has_filename()) return;
+        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
         std::error_code ec;
+        // A folder that is a link leads elsewhere: what lies there is not
+        // the game's to remove.
+        if (fs::symlink_status(folder, ec).type() != fs::file_type::directory) return;
+        const std::string prefix = TemporaryPrefix(target.filename().string());
         const auto now = fs::file_time_type::clock::now();
         for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end;
              entry.increment(ec)) {
-            if (!IsTemporaryName(entry->path().filename().string())) continue;
+            if (!IsTemporaryName(entry->path().filename().string(), prefix)) continue;
             // The entry itself, never what a link points at: only a file
             // this writer made is removed.
             std::error_code statusError;
@@ -227,8 +262,58 @@ void RemoveStaleTemporaries(const fs::path& folder, std::chrono::seconds age) no
             fs::remove(entry->path(), removeError);
         }
     } catch (...) {
-        // Only memory can run out here; the files wait for the next start.
+        // Only memory can run out here; the files wait for the next write.
     }
+}
+
+FileRead ReadRegularFile(const fs::path& file, std::size_t limit) noexcept {
+    FileRead result;
+#ifdef WEXEL_HAVE_POSIX
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        result.error = errno;
+        result.outcome = errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        result.error = errno;
+    } else if (S_ISDIR(status.st_mode)) {
+        result.outcome = FileRead::Folder;
+    } else if (!S_ISREG(status.st_mode)) {
+        result.outcome = FileRead::NotRegular;
+    } else {
+        try {
+            result.bytes.resize(limit + 1);
+            std::size_t got = 0;
+            while (got < result.bytes.size()) {
+                const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) {
+                    result.error = errno;
+                    break;
+                }
+                if (n == 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            result.bytes.resize(got);
+            if (result.error == 0) result.outcome = FileRead::Read;
+        } catch (...) {
+            result.error = ENOMEM;
+        }
+    }
+    ::close(fd);
+    if (result.outcome != FileRead::Read) result.bytes.clear();
+#else
+    (void)file;
+    (void)limit;
+    result.error = ENOSYS;
+#endif
+    return result;
+}
+
+FileSync ReplaceFileSync(FileSync sync) {
+    return fileSync.exchange(sync != nullptr ? sync : SystemSync);
 }
 
 } // namespace wexel

@@ -1,5 +1,6 @@
 #include "engine/ComputerTurn.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/Search.h"
@@ -7,6 +8,7 @@
 #include "game/Record.h"
 #include "game/Rules.h"
 #include "game/SquareWeights.h"
+#include "seam/NullWindow.h"
 #include "seam/Window.h"
 
 namespace wexel {
@@ -24,6 +26,8 @@ void announceResult(const GameState& g, Window& w) {
                        : g.HumanDiscs > g.ComputerDiscs ? HumanWinsText
                                                         : DrawText;
     w.setText(Control::lblover, text);
+    // A finished game has nothing to pass.
+    w.setVisible(Control::btnpass, false);
 }
 
 // Plays the search's choice, records it and sets up the human's next turn.
@@ -52,11 +56,50 @@ void playChosenMove(GameState& g, Window& w) {
     w.setEnabled(Control::Hintb, true);
 }
 
+// The window the search reports to when it runs as a job: it hands every
+// progress position back to the window's thread and has nothing else to
+// show (the search only reports progress).
+class ProgressOutlet final : public NullWindow {
+public:
+    explicit ProgressOutlet(JobOutlet& out) : out_(out) {}
+    void setProgress(int position) override { out_.handBack({0, position}); }
+
+private:
+    JobOutlet& out_;
+};
+
+// The search of the turn as a job: it works on a copy of the game, so that
+// the window may run it on a thread of its own while it stays live, and the
+// window's thread shows its progress positions as they come.
+class TurnSearch final : public Job {
+public:
+    TurnSearch(const GameState& g, Window& w) : copy_(std::make_unique<GameState>(g)), window_(w) {}
+
+    void run(JobOutlet& out) override {
+        copy_->Search.Stop = &out.stop();
+        ProgressOutlet progress(out);
+        FindComputerMove(*copy_, progress);
+        copy_->Search.Stop = nullptr;
+    }
+    void receive(JobValue value) override { window_.setProgress(value.Value); }
+
+    // The game as the search left it.
+    const GameState& result() const { return *copy_; }
+
+private:
+    std::unique_ptr<GameState> copy_;
+    Window& window_;
+};
+
 } // namespace
 
-void SearchComputerMove(GameState& g, Window& w) {
+void PrepareSearch(GameState& g) {
     g.SearchPhase = SearchPhaseAt(g.MoveNumber);
     ApplyEndgameWeights(g);
+}
+
+void SearchComputerMove(GameState& g, Window& w) {
+    PrepareSearch(g);
     FindComputerMove(g, w);
 }
 
@@ -69,7 +112,15 @@ void ComputerMove(GameState& g, Window& w) {
     if ((g.HumanPassFlag == 1 && g.ComputerPassFlag == 1) || boardFullOrOneSideGone(g)) {
         announceResult(g, w);
     } else {
-        SearchComputerMove(g, w);
+        PrepareSearch(g);
+        {
+            TurnSearch search(g, w);
+            // Called off, the program is ending: nothing of the turn is kept.
+            if (!w.runJob(search)) return;
+            // No command ran meanwhile, so the search's game is the whole
+            // game: taking it all is what searching in place would have left.
+            g = search.result();
+        }
         w.setProgress(0);
         if (g.MoveSquare != 0) {
             playChosenMove(g, w);

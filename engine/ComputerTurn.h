@@ -2,6 +2,7 @@
 // passing, the human's next situation and the result text.
 #pragma once
 
+#include "engine/SearchRules.h"
 #include "game/GameState.h"
 
 namespace wexel {
@@ -12,14 +13,11 @@ inline constexpr const char* ComputerWinsText = "wexel wins ";
 inline constexpr const char* HumanWinsText = "you win    ";
 inline constexpr const char* DrawText = "it's a draw";
 
-// 2 before move 40, 3 from move 40 on: which penalty the search uses.
-inline constexpr int SearchPhaseAt(int moveNumber) {
-    return moveNumber < 40 ? 2 : 3;
-}
-
 // The search part of the computer's turn, the same in the game and in
-// wexel-search: the search phase of the move number, the endgame weights
-// from move 40 on, then FindComputerMove.
+// wexel-search: PrepareSearch (the search phase of the move number,
+// SearchPhaseAt, and the endgame weights from move EndgameFromMove on), then
+// FindComputerMove.
+void PrepareSearch(GameState& g);
 void SearchComputerMove(GameState& g, Window& w);
 
 void ComputerMove(GameState& g, Window& w);

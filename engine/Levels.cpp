@@ -8,20 +8,21 @@ namespace {
 constexpr int SettingsDefaultLevel = 4;
 constexpr const char* SettingsSection = "Level";
 constexpr const char* SettingsKey = "Number";
+
+// Each level's number and thresholds from the game's table, in menu order.
+constexpr Level Of(int i, Control item, const char* caption, const char* shortcut) {
+    return {LevelSchedules[i].Number, item, caption, shortcut, LevelSchedules[i].OnlyFirstElement,
+            LevelSchedules[i].Schedule};
+}
 } // namespace
 
 const Level Levels[6] = {
-    {8, Control::Fun11, "Fun1 ", "", true, {70, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {9, Control::Fun21, "Fun2", "", false, {47, 47, 47, 47, 47, 47, 47, 47, 47, 47, 47}},
-    {4,
-     Control::Candidatemaster1,
-     "Amateur",
-     "F1",
-     false,
-     {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70}},
-    {5, Control::Master1, "Expert", "F2", false, {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70}},
-    {6, Control::Gmaster1, "Master", "F3", false, {0, 1, 1, 35, 43, 45, 45, 45, 45, 45, 70}},
-    {7, Control::Wexel1, "Grand Master   ", "F4", false, {0, 1, 1, 1, 35, 44, 44, 44, 44, 44, 44}},
+    Of(0, Control::Fun11, "Fun1 ", ""),
+    Of(1, Control::Fun21, "Fun2", ""),
+    Of(2, Control::Candidatemaster1, "Amateur", "F1"),
+    Of(3, Control::Master1, "Expert", "F2"),
+    Of(4, Control::Gmaster1, "Master", "F3"),
+    Of(5, Control::Wexel1, "Grand Master   ", "F4"),
 };
 
 const Level* FindLevel(int number) {

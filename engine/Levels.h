@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/LevelSchedules.h"
 #include "seam/Window.h"
 
 namespace wexel {
@@ -17,7 +18,8 @@ struct Level {
     const char* Shortcut;
     // Level 8 writes element 0 alone; the others write all eleven.
     bool OnlyFirstElement;
-    int Schedule[ScheduleSize];
+    // ScheduleSize thresholds, from LevelSchedules.
+    const std::int32_t (&Schedule)[ScheduleSize];
 };
 
 // In the order of the Level menu.

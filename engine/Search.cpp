@@ -1,14 +1,18 @@
-// FindComputerMove: picks the compilation of the fast search that suits the
-// processor. Counting bits is the search's most frequent operation; where
-// the processor counts them in one instruction the search runs more than
-// twice as fast; with 256-bit vectors a move's flips and a side's moves come
-// four directions at a time. The portable compilation covers every other
-// machine.
-#define WEXEL_SEARCH_VARIANT portable
-#include "engine/FastSearch.inc"
+// FindComputerMove: picks the compilation of the fast search (engine/search/)
+// that suits the processor. Counting bits is the search's most frequent
+// operation; where the processor counts them in one instruction the search
+// runs more than twice as fast; with 256-bit vectors a move's flips and a
+// side's moves come four directions at a time. The portable compilation
+// covers every other machine.
+#include "engine/Search.h"
+
+#include "engine/search/KnownValueTable.h"
 
 namespace wexel {
 
+namespace portable {
+void Find(GameState& g, Window& w);
+}
 #if defined(WEXEL_POPCNT_SEARCH)
 namespace popcnt {
 void Find(GameState& g, Window& w);
@@ -20,43 +24,64 @@ void Find(GameState& g, Window& w);
 }
 #endif
 
+KnownValueTable& ThisThreadsKnownValues() {
+    static thread_local KnownValueTable table;
+    return table;
+}
+
+bool SearchBuildRuns(SearchBuild build) {
+    switch (build) {
+    case SearchBuild::Portable:
+        return true;
+    case SearchBuild::Popcount:
+#if defined(WEXEL_POPCNT_SEARCH)
+        return __builtin_cpu_supports("popcnt");
+#else
+        return false;
+#endif
+    case SearchBuild::Vectors:
+#if defined(WEXEL_AVX2_SEARCH)
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+SearchBuild BestSearchBuild() {
+    static const SearchBuild best = SearchBuildRuns(SearchBuild::Vectors)    ? SearchBuild::Vectors
+                                    : SearchBuildRuns(SearchBuild::Popcount) ? SearchBuild::Popcount
+                                                                             : SearchBuild::Portable;
+    return best;
+}
+
 bool FindComputerMoveAs(SearchBuild build, GameState& g, Window& w) {
+    if (!SearchBuildRuns(build)) return false;
     switch (build) {
     case SearchBuild::Portable:
         portable::Find(g, w);
         return true;
     case SearchBuild::Popcount:
 #if defined(WEXEL_POPCNT_SEARCH)
-        if (__builtin_cpu_supports("popcnt")) {
-            popcnt::Find(g, w);
-            return true;
-        }
-#endif
+        popcnt::Find(g, w);
+        return true;
+#else
         return false;
+#endif
     case SearchBuild::Vectors:
 #if defined(WEXEL_AVX2_SEARCH)
-        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) {
-            avx2::Find(g, w);
-            return true;
-        }
-#endif
+        avx2::Find(g, w);
+        return true;
+#else
         return false;
+#endif
     }
     return false;
 }
 
 void FindComputerMove(GameState& g, Window& w) {
-    static const SearchBuild best = [] {
-#if defined(WEXEL_AVX2_SEARCH)
-        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))
-            return SearchBuild::Vectors;
-#endif
-#if defined(WEXEL_POPCNT_SEARCH)
-        if (__builtin_cpu_supports("popcnt")) return SearchBuild::Popcount;
-#endif
-        return SearchBuild::Portable;
-    }();
-    FindComputerMoveAs(best, g, w);
+    FindComputerMoveAs(BestSearchBuild(), g, w);
 }
 
 } // namespace wexel

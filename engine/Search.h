@@ -27,4 +27,12 @@ enum class SearchBuild { Portable, Popcount, Vectors };
 // (and nothing done) where this program or this processor lacks it.
 bool FindComputerMoveAs(SearchBuild build, GameState& g, Window& w);
 
+// Whether this program has `build` and this processor runs it.
+bool SearchBuildRuns(SearchBuild build);
+
+// The fastest compilation this processor runs: the one FindComputerMove
+// uses, and the one every other search sharing the move generation
+// (engine/movegen/MoveGen.h) picks the same way.
+SearchBuild BestSearchBuild();
+
 } // namespace wexel

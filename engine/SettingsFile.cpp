@@ -10,7 +10,9 @@
 #include <system_error>
 
 #if __has_include(<pwd.h>) && __has_include(<unistd.h>)
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 #define WEXEL_HAVE_POSIX 1
 #endif
@@ -170,19 +172,12 @@ enum class Loaded { Whole, Truncated, Missing, Unusable };
 // keeps only whole lines, so that a value cut at the limit is not taken for
 // a shorter one.
 Loaded Load(const fs::path& file, std::string& text) {
-    text.clear();
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) return Loaded::Missing;
     // Anything but a regular file could block the read (a pipe) or never end
     // (a device).
-    if (ec || status.type() != fs::file_type::regular) return Loaded::Unusable;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Loaded::Unusable;
-    text.resize(SettingsFile::MaxParsedSize + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return Loaded::Unusable;
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    FileRead read = ReadRegularFile(file, SettingsFile::MaxParsedSize);
+    text = std::move(read.bytes);
+    if (read.outcome == FileRead::Missing) return Loaded::Missing;
+    if (read.outcome != FileRead::Read) return Loaded::Unusable;
     if (text.size() <= SettingsFile::MaxParsedSize) return Loaded::Whole;
     const std::size_t lastBreak = text.rfind('\n');
     text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
@@ -232,12 +227,43 @@ std::optional<int> SettingsFile::readInteger(std::string_view section,
     }
 }
 
+#ifdef WEXEL_HAVE_POSIX
+// Held while a file of the folder is read, changed and renamed into place,
+// so that another instance of the game writing another key in between
+// cannot lose this write, nor this one its. Without a folder to lock, the
+// write goes on unguarded.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+#else
+struct FolderLock {
+    explicit FolderLock(const fs::path&) {}
+};
+#endif
+
 bool SettingsFile::writeInteger(std::string_view section, std::string_view key,
                                 int value) const noexcept {
     try {
         if (file_.empty()) return false;
         const std::optional<fs::path> target = FinalTarget(file_);
         if (!target) return false;
+        std::error_code made;
+        if (!target->parent_path().empty()) fs::create_directories(target->parent_path(), made);
+        const FolderLock lock(target->parent_path());
         std::string text;
         switch (Load(*target, text)) {
         case Loaded::Whole:
@@ -264,7 +290,7 @@ bool SettingsFile::writeInteger(std::string_view section, std::string_view key,
 }
 
 void SettingsFile::removeStaleTemporaries() const noexcept {
-    RemoveStaleTemporaries(file_.parent_path());
+    RemoveStaleTemporariesOf(file_);
 }
 
 } // namespace wexel

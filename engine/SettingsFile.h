@@ -64,9 +64,8 @@ public:
     // MaxParsedSize), and then leaves it as it was.
     bool writeInteger(std::string_view section, std::string_view key, int value) const noexcept;
 
-    // Removes what writes killed in the middle left in the file's folder:
-    // the temporary files of every file written there, once they are a
-    // minute old. For start-up, before the first read.
+    // Removes what writes of this file killed in the middle left in its
+    // folder, once it is a minute old. For start-up, before the first read.
     void removeStaleTemporaries() const noexcept;
 
 private:

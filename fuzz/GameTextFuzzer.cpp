@@ -1,9 +1,10 @@
-// Each input is read as a game text in any of the three forms (game file,
+// Each input is read as a game text in any of its forms (game file, GGF,
 // transcript, position), as "Open game..." reads a file. Nothing may crash
 // or trip a sanitizer; a text that is refused must say why; and whatever is
-// read must save and reopen to the same game, and then go on without fault
-// for a few commands in a window. A broken rule aborts, so that the fuzzer
-// keeps the input.
+// read must save and reopen to the same game with the same tags, read back
+// from its GGF to the same board, and then go on without fault for a few
+// commands in a window. A broken rule aborts, so that the fuzzer keeps the
+// input.
 
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "game/GameFile.h"
 #include "game/GameText.h"
+#include "game/GgfText.h"
 #include "support/CommandScript.h"
 #include "support/GameComparison.h"
 #include "ui/GameFiles.h"
@@ -52,14 +54,16 @@ std::uint64_t Hash(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CommandScript script(SettingsFile({}), Schedules::Shallow);
-    const SavedGame current = CurrentGame(script.state(), script.window(), script.window());
+    // The game on screen has its level's own schedule, as a window's always has.
+    SavedGame current = CurrentGame(script.state(), script.window(), script.window());
+    current.game().LevelSchedule[0] = script.levelSchedule()[0];
 
     const ReadResult read = ReadGameText(text, current);
     if (!read.game) {
         if (read.error.empty()) Fault("a text was refused without a reason");
         return 0;
     }
-    const std::string saved = WriteGameFile(*read.game);
+    const std::string saved = WriteGameText(*read.game);
     const ReadResult reopened = ReadGameText(saved, current);
     if (!reopened.game) {
         Fault("the saved game does not reopen: line " + std::to_string(reopened.line) + ": " +
@@ -68,7 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::string d = Differences(*reopened.game, *read.game); !d.empty()) {
         Fault("the reopened game differs: " + d + "\n" + saved);
     }
-    if (WriteGameFile(*reopened.game) != saved) Fault("the reopened game saves otherwise");
+    if (reopened.game->tags != read.game->tags) Fault("the reopened game has other tags");
+    if (WriteGameText(*reopened.game) != saved) Fault("the reopened game saves otherwise");
+    const std::string ggf = GgfOf(*read.game);
+    const ReadResult back = ReadGameText(ggf, current);
+    if (!back.game) {
+        Fault("the game's GGF does not read back: line " + std::to_string(back.line) + ": " +
+              back.error + "\n" + ggf);
+    }
 
     ShowOpenedGame(script.controller().state(), script.window(), *read.game);
     // A file may ask for a deep search (a level's thresholds below a high

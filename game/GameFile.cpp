@@ -4,16 +4,15 @@
 #include <charconv>
 #include <type_traits>
 
+#include "game/LevelSchedules.h"
 #include "game/Transcript.h"
 
 namespace wexel {
 
 namespace {
 
-// Move numbers and the schedule's thresholds: far beyond anything a game
-// reaches (only board setups take the move number past 60), and far enough
-// from the ends of the integers that no arithmetic on them can overflow.
-constexpr int MoveLimit = 1 << 24;
+// Move numbers, record lengths and the schedule's thresholds.
+constexpr int MoveLimit = MoveNumberLimit;
 
 enum class Kind {
     // `count` decimal integers separated by blanks, each in low..high.
@@ -51,7 +50,14 @@ struct Field {
     std::string_view letters;
     const std::string_view* words;
     Access at;
+    // The first version of the format that has the field.
+    int since = 1;
 };
+
+// Version 2 adds the move numbers past 61, which only board setup exits
+// reach; a game that uses none of them is written as version 1, as before.
+constexpr int BeyondVersion = 2;
+constexpr int BeyondCount = RecordSize - MoveNumberRange;
 
 constexpr std::string_view SideLetters = ".CH";
 
@@ -75,8 +81,11 @@ const Field GameFields[] = {
     {"SquareWeights", Kind::Numbers, 64, -10, 30, {}, nullptr, At([](auto& s, int, int i) -> auto& {
          return s.game().SquareWeights[SquareInRowOrder(i)];
      })},
-    {"HumanToMove", Kind::Letters, RecordSize, 0, 1, "01", nullptr,
+    {"HumanToMove", Kind::Letters, MoveNumberRange, 0, 1, "01", nullptr,
      At([](auto& s, int, int i) -> auto& { return s.game().HumanToMove[i]; })},
+    {"HumanToMoveBeyond", Kind::Letters, BeyondCount, 0, 1, "01", nullptr,
+     At([](auto& s, int, int i) -> auto& { return s.game().HumanToMove[MoveNumberRange + i]; }),
+     BeyondVersion},
     {"HumanToMoveOutside", Kind::Numbers, 1, 0, 1, {}, nullptr, At([](auto& s, int, int) -> auto& {
          return s.game().HumanToMoveOutside;
      })},
@@ -115,8 +124,11 @@ const Field GameFields[] = {
     {"LastMove", Kind::Square, 1, 0, 88, {}, nullptr, At([](auto& s, int, int) -> auto& {
          return s.game().LastMove;
      })},
-    {"SidePassed", Kind::Letters, RecordSize, 0, 2, "012", nullptr,
+    {"SidePassed", Kind::Letters, MoveNumberRange, 0, 2, "012", nullptr,
      At([](auto& s, int, int i) -> auto& { return s.game().SidePassed[i]; })},
+    {"SidePassedBeyond", Kind::Letters, BeyondCount, 0, 2, "012", nullptr,
+     At([](auto& s, int, int i) -> auto& { return s.game().SidePassed[MoveNumberRange + i]; }),
+     BeyondVersion},
     {"LevelNumber", Kind::Numbers, 1, 4, 9, {}, nullptr, At([](auto& s, int, int) -> auto& {
          return s.game().LevelNumber;
      })},
@@ -184,11 +196,27 @@ std::string Quoted(std::string_view word) {
     return out + (word.size() > 24 ? "...\"" : "\"");
 }
 
-const Field* FindField(const Field* fields, int count, std::string_view name) {
+const Field* FindField(const Field* fields, int count, std::string_view name,
+                       int version = BeyondVersion) {
     for (int i = 0; i < count; ++i) {
-        if (fields[i].name == name) return &fields[i];
+        if (fields[i].name == name && fields[i].since <= version) return &fields[i];
     }
     return nullptr;
+}
+
+// The version a game needs: 2 when its line or its marks use a move number
+// past 61.
+int VersionOf(const GameState& g) {
+    bool beyond = g.RecordLength >= MoveNumberRange || g.MoveNumber >= MoveNumberRange;
+    for (int n = MoveNumberRange; n < RecordSize && !beyond; ++n) {
+        beyond = g.RecordInLine[n] != 0 || g.HumanToMove[n] != 0 || g.SidePassed[n] != 0;
+    }
+    return beyond ? BeyondVersion : 1;
+}
+
+// The highest entry a file of `version` can hold.
+int LastEntryOf(int version) {
+    return version >= BeyondVersion ? RecordSize - 1 : MoveNumberRange - 1;
 }
 
 // Reads the values of one field into `game`; a fault when they are not
@@ -321,11 +349,14 @@ bool StartsGameFile(std::string_view firstLine) {
 }
 
 std::string WriteGameFile(const SavedGame& game) {
-    std::string out(GameFileName);
-    out += ' ' + std::to_string(GameFileVersion) + '\n';
-    for (const Field& f : GameFields) WriteValues(f, game, 0, out);
     const GameState& g = game.game();
-    for (int n = 0; n < RecordSize; ++n) {
+    const int version = VersionOf(g);
+    std::string out(GameFileName);
+    out += ' ' + std::to_string(version) + '\n';
+    for (const Field& f : GameFields) {
+        if (f.since <= version) WriteValues(f, game, 0, out);
+    }
+    for (int n = 0; n <= LastEntryOf(version); ++n) {
         if (g.RecordInLine[n] == 0) continue;
         out += "Entry " + std::to_string(n) + '\n';
         for (const Field& f : EntryFields) WriteValues(f, game, n, out);
@@ -336,9 +367,14 @@ std::string WriteGameFile(const SavedGame& game) {
 
 ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
     const TextLine& head = lines.front();
-    const std::vector<std::string_view> version = Words(head.text.substr(GameFileName.size()));
+    if (head.text.find('\r') != std::string_view::npos) {
+        return ReadResult::Fault(head.number, "the lines end in a carriage return alone; line "
+                                              "ends are a line feed, with or without one");
+    }
+    const std::string_view rest = head.text.substr(GameFileName.size());
+    const std::vector<std::string_view> version = Words(rest);
     const std::optional<long long> number =
-        version.size() == 1 ? Integer(version[0]) : std::nullopt;
+        version.size() == 1 && IsBlank(rest[0]) ? Integer(version[0]) : std::nullopt;
     if (!number || *number < 1) {
         return ReadResult::Fault(head.number, "the first line names no version of the format");
     }
@@ -351,6 +387,7 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
     SavedGame game;
     GameState& g = game.game();
     bool seen[GameFieldCount] = {};
+    int fieldLines[GameFieldCount] = {};
     bool entrySeen[EntryFieldCount] = {};
     int entry = -1;
     int entryLine = 0;
@@ -382,11 +419,15 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
         } else if (name == "Entry") {
             if (auto fault = closeEntry()) return std::move(*fault);
             const std::optional<long long> n = words.size() == 1 ? Integer(words[0]) : std::nullopt;
-            if (!n || *n < 0 || *n >= RecordSize) {
+            if (!n || *n < 0 || *n > LastEntryOf(int(*number))) {
                 return ReadResult::Fault(line.number, "Entry needs a move number from 0 to " +
-                                                          std::to_string(RecordSize - 1));
+                                                          std::to_string(LastEntryOf(int(*number))));
             }
-            if (*n <= entry) {
+            if (*n == entry) {
+                return ReadResult::Fault(line.number,
+                                         "entry " + std::to_string(*n) + " is given twice");
+            }
+            if (*n < entry) {
                 return ReadResult::Fault(
                     line.number, "entry " + std::to_string(*n) + " comes after entry " +
                                      std::to_string(entry) + "; entries go by rising move number");
@@ -399,7 +440,7 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
         } else {
             const Field* fields = entry < 0 ? GameFields : EntryFields;
             const int count = entry < 0 ? GameFieldCount : EntryFieldCount;
-            const Field* f = FindField(fields, count, name);
+            const Field* f = FindField(fields, count, name, int(*number));
             if (!f) {
                 if (entry >= 0 && FindField(GameFields, GameFieldCount, name)) {
                     return ReadResult::Fault(line.number,
@@ -410,6 +451,7 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
             bool& given = entry < 0 ? seen[f - GameFields] : entrySeen[f - EntryFields];
             if (given) return ReadResult::Fault(line.number, std::string(name) + " is given twice");
             given = true;
+            if (entry < 0) fieldLines[f - GameFields] = line.number;
             if (auto fault = ReadValues(*f, words, line.number, game, std::max(entry, 0))) {
                 return std::move(*fault);
             }
@@ -419,8 +461,15 @@ ReadResult ReadGameFile(const std::vector<TextLine>& lines) {
     if (!ended)
         return ReadResult::Fault(lastLine, "the file ends before its End line: it is cut short");
     for (int i = 0; i < GameFieldCount; ++i) {
-        if (!seen[i])
+        if (!seen[i] && GameFields[i].since <= *number)
             return ReadResult::Fault(lastLine, std::string(GameFields[i].name) + " is missing");
+    }
+    // The search's depth follows the schedule: only the level commands'
+    // schedules keep every reply as bounded as the deepest level's.
+    if (!IsScheduleOfLevel(g.LevelNumber, g.LevelSchedule)) {
+        const int at = int(FindField(GameFields, GameFieldCount, "LevelSchedule") - GameFields);
+        return ReadResult::Fault(fieldLines[at], "LevelSchedule is not the schedule of LevelNumber " +
+                                                     std::to_string(g.LevelNumber));
     }
     for (int n = 0; n < RecordSize; ++n) {
         if (g.RecordInLine[n] != 0 && n > g.RecordLength) {

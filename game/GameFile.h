@@ -17,7 +17,9 @@
 namespace wexel {
 
 inline constexpr std::string_view GameFileName = "Wexel game file";
-inline constexpr int GameFileVersion = 1;
+// The newest version this Wexel reads and writes; a game that needs nothing
+// of version 2 (move numbers past 61) is written as version 1.
+inline constexpr int GameFileVersion = 2;
 
 // Whether the first meaningful line of a text names the game file format.
 bool StartsGameFile(std::string_view firstLine);

@@ -28,10 +28,28 @@ inline constexpr bool IsPlayingSquare(int square) {
     return square >= 11 && square <= 88 && square % 10 != 0 && square % 10 != 9;
 }
 
-// The record has one entry per move number 0..61.
-inline constexpr int RecordSize = 62;
+// A game without board setup exits stays within move numbers 0..61.
+inline constexpr int MoveNumberRange = 62;
+// The record has one entry per move number 0..123: the move numbers 0..61,
+// and room beyond them for the longest line that setup exits can lead to
+// (an exit that ends at 61 or below with two discs on the board, filled up
+// to 64 discs; see RecordSetUpPosition).
+inline constexpr int RecordSize = MoveNumberRange + 62;
 inline constexpr int FlipListSize = 30;
 inline constexpr int ScheduleSize = 11;
+
+// The farthest a move number or a record length goes either way: far beyond
+// anything a game reaches (only board setups take the move number past 60),
+// and far enough from the ends of the integers that no arithmetic on them
+// can overflow. A game file holds no other, and play stops counting there,
+// so that every game can be kept in a file and opened again.
+inline constexpr std::int32_t MoveNumberLimit = std::int32_t{1} << 24;
+
+// The move number moved on by `by` (1 or -1), held within the limit.
+inline std::int32_t MoveNumberAfter(std::int32_t n, int by) {
+    const std::int32_t next = n + by;
+    return next > MoveNumberLimit ? MoveNumberLimit : next < -MoveNumberLimit ? -MoveNumberLimit : next;
+}
 
 struct RecordEntry {
     std::int32_t Board[BoardSize];
@@ -60,9 +78,9 @@ struct GameState {
     // and are never shown by navigation.
     std::uint8_t RecordInLine[RecordSize];
     std::uint8_t HumanToMove[RecordSize];
-    // Stands in for HumanToMove at move numbers outside 0..61, which only
-    // board setups reach: the turn flow there still works, position by
-    // position, without touching memory outside the array.
+    // Stands in for HumanToMove at move numbers outside the record, which
+    // only board setups and game files reach: the turn flow there still
+    // works, position by position, without touching memory outside the array.
     std::uint8_t HumanToMoveOutside;
     // The square of the move that led to the position on the board; 0 when
     // none did: the start, a pass, a board setup edit or exit.
@@ -104,7 +122,7 @@ struct GameState {
     SearchWork Search;
 };
 
-// The HumanToMove entry for move number n, or the stand-in outside 0..61.
+// The HumanToMove entry for move number n, or the stand-in outside the record.
 inline std::uint8_t& HumanToMoveAt(GameState& g, int n) {
     return n >= 0 && n < RecordSize ? g.HumanToMove[n] : g.HumanToMoveOutside;
 }

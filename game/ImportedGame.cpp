@@ -1,6 +1,7 @@
 #include "game/ImportedGame.h"
 
 #include <cstring>
+#include <string>
 
 #include "game/Rules.h"
 #include "game/SquareWeights.h"
@@ -61,6 +62,110 @@ void ColourPlay::play(Colour mover, int square) {
     const int n = flips(mover, square);
     for (int i = 1; i <= n; ++i) board_[scratch_->FlipList[i]] = mover;
     board_[square] = mover;
+}
+
+namespace {
+
+const char* NameOf(Colour c) {
+    return c == Black ? "black" : "white";
+}
+
+std::string Count(int n) {
+    return std::to_string(n);
+}
+
+} // namespace
+
+LineReplay::LineReplay(const ColourBoard& start, Colour toMove, int firstMove, int recordFrom)
+    : play_(start), side_(toMove) {
+    line_.firstMove = firstMove;
+    line_.recordFrom = recordFrom;
+    line_.positions.push_back(start);
+}
+
+bool LineReplay::over() {
+    return !play_.hasMove(Black) && !play_.hasMove(White);
+}
+
+std::optional<ReadResult> LineReplay::apply(const PlayToken& t) {
+    const auto fault = [&](std::string what) {
+        return std::optional<ReadResult>(ReadResult::Fault(t.line, t.column, std::move(what)));
+    };
+    if (t.kind == PlayToken::Result) {
+        if (resultSeen_) return fault("the result is given twice");
+        const std::string written = Count(t.black) + "-" + Count(t.white);
+        if (!over()) {
+            return fault("the result " + written + " comes before the end of the game: " +
+                         NameOf(play_.hasMove(side_) ? side_ : Opponent(side_)) +
+                         " has a legal move");
+        }
+        int black = 0;
+        int white = 0;
+        for (const std::int32_t c : play_.board()) {
+            black += c == Black ? 1 : 0;
+            white += c == White ? 1 : 0;
+        }
+        // The winner may be given the empty squares, as tournaments count.
+        const int empty = 64 - black - white;
+        const bool counted = (t.black == black && t.white == white) ||
+                             (black > white && t.black == black + empty && t.white == white) ||
+                             (white > black && t.black == black && t.white == white + empty);
+        if (!counted) {
+            return fault("the result " + written + " is not the game's: black " + Count(black) +
+                         ", white " + Count(white));
+        }
+        resultSeen_ = true;
+        return std::nullopt;
+    }
+    const std::string number = Count(moves_ + 1);
+    const std::string what =
+        t.kind == PlayToken::Pass
+            ? "the pass before move " + number
+            : "move " + number + " (" +
+                  std::string{char('a' + t.square / 10 - 1), char('0' + t.square % 10)} + ")";
+    if (over()) {
+        if (t.kind == PlayToken::Pass && moves_ > 0) {
+            return fault("the pass after move " + Count(moves_) +
+                         " comes after the end of the game");
+        }
+        return fault(what + " comes after the end of the game");
+    }
+    if (t.colour != NoDisc && t.colour != side_) {
+        // The side to move passes without a word only when it must.
+        if (play_.hasMove(side_)) {
+            return fault(what + " is " + NameOf(t.colour) + "'s, but " + NameOf(side_) +
+                         " is to move");
+        }
+        side_ = Opponent(side_);
+        line_.computerPassedLast = true;
+    }
+    if (t.kind == PlayToken::Pass) {
+        if (play_.hasMove(side_)) {
+            return fault(what + ": " + NameOf(side_) + " has a legal move");
+        }
+        side_ = Opponent(side_);
+        line_.computerPassedLast = true;
+        return std::nullopt;
+    }
+    if (!play_.hasMove(side_)) {
+        // A pass left out.
+        side_ = Opponent(side_);
+    }
+    if (play_.flips(side_, t.square) == 0) {
+        return fault(what + " is not a legal move for " + NameOf(side_));
+    }
+    line_.toMove.push_back(side_);
+    play_.play(side_, t.square);
+    line_.positions.push_back(play_.board());
+    line_.computerPassedLast = false;
+    side_ = Opponent(side_);
+    ++moves_;
+    return std::nullopt;
+}
+
+ImportedLine LineReplay::finish() {
+    line_.toMove.push_back(side_);
+    return std::move(line_);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/GameState.h"
@@ -64,6 +65,46 @@ struct ImportedLine {
     std::vector<Colour> toMove;
     // The other side passed right before the current position.
     bool computerPassedLast = false;
+};
+
+// A move, a pass or a result as a text gives it, with where it stands.
+struct PlayToken {
+    enum Kind { Move, Pass, Result } kind = Move;
+    int square = 0;
+    // The colour the text says makes the move or pass; NoDisc when the text
+    // leaves it to the order of play.
+    Colour colour = NoDisc;
+    int line = 0;
+    int column = 0;
+    // A result: the two disc counts written, black's first.
+    int black = 0;
+    int white = 0;
+};
+
+// Plays the moves and passes of a text from a start position by the game's
+// rules and gathers the line of positions they give. A pass is allowed only
+// to a side without a move while the other has one; a move of a side that
+// has none while the other has one stands for a pass left out.
+class LineReplay {
+public:
+    LineReplay(const ColourBoard& start, Colour toMove, int firstMove, int recordFrom);
+
+    // Plays one token; a fault when the rules do not allow it.
+    std::optional<ReadResult> apply(const PlayToken& token);
+    // Neither side has a move.
+    bool over();
+    int moves() const { return moves_; }
+    const ColourBoard& board() const { return play_.board(); }
+    Colour toMove() const { return side_; }
+    // The line of the positions played; the replay is spent.
+    ImportedLine finish();
+
+private:
+    ColourPlay play_;
+    ImportedLine line_;
+    Colour side_;
+    int moves_ = 0;
+    bool resultSeen_ = false;
 };
 
 // The game a line opens to. The level, Show moves, the setup piece and the

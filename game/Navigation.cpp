@@ -38,6 +38,12 @@ void blockHint(GameState& g, Window& w) {
     w.setEnabled(Control::Hintb, false);
 }
 
+// Neither side can move, the board is full or one side has no disc.
+bool finished(const GameState& g) {
+    return g.ComputerDiscs + g.HumanDiscs == 64 || g.ComputerDiscs == 0 || g.HumanDiscs == 0 ||
+           (!HasLegalMove(g, HumanCode) && !HasLegalMove(g, ComputerCode));
+}
+
 void show(GameState& g, Window& w, int n) {
     g.MoveNumber = n;
     RestoreEntry(g, n);
@@ -47,7 +53,8 @@ void show(GameState& g, Window& w, int n) {
     DrawBoard(g, w);
     if (g.ShowMovesOn != 0 && HumanToMoveAt(g, g.MoveNumber) == 1) MarkLegalMoves(g, w);
     UpdateHumanPassFlag(g);
-    w.setVisible(Control::btnpass, g.HumanPassFlag == 1);
+    // PASS shows where the human has no move, unless the game is over there.
+    w.setVisible(Control::btnpass, g.HumanPassFlag == 1 && !finished(g));
     w.setText(Control::lblhdisc, std::to_string(g.ComputerDiscs));
     w.setText(Control::lblpdisc, std::to_string(g.HumanDiscs));
 }

@@ -10,9 +10,14 @@
 
 #include "game/GameState.h"
 #include "game/GameText.h"
+#include "game/ImportedGame.h"
 #include "game/SavedGame.h"
 
 namespace wexel {
+
+// The colour a square's character stands for ('X', 'x' or '*' black, 'O' or
+// 'o' white, '-' or '.' empty), or -1 for none.
+int SquareColour(char c);
 
 // Whether a text whose first character is c is to be read as a position.
 bool StartsPosition(char c);
@@ -21,6 +26,10 @@ bool StartsPosition(char c);
 // a game reaching it without setup would have (the discs less four, at
 // least 0).
 ReadResult ReadPosition(const std::vector<TextLine>& lines, const SavedGame& current);
+
+// The side to move in the position on the board: the human's unless the
+// board shows a recorded position in which the computer is to move.
+Colour SideToMove(const GameState& g);
 
 // The position on the board with the side to move: the human's side unless
 // the board shows a recorded position in which the computer is to move.

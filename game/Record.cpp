@@ -5,11 +5,30 @@
 
 namespace wexel {
 
+namespace {
+
+int DiscsOnBoard(const GameState& g) {
+    int discs = 0;
+    for (int s = 11; s <= 88; ++s) {
+        if (IsPlayingSquare(s) && (g.Board[s] == ComputerCode || g.Board[s] == HumanCode)) ++discs;
+    }
+    return discs;
+}
+
+// The highest move number from which a line, one disc a move, cannot run
+// past the record's last entry before the board is full; at least 1.
+int HighestThatFits(const GameState& g) {
+    return std::clamp(RecordSize - 1 - (64 - DiscsOnBoard(g)), 1, RecordSize - 1);
+}
+
+} // namespace
+
 void RecordPosition(GameState& g) {
-    g.MoveNumber += 1;
+    g.MoveNumber = MoveNumberAfter(g.MoveNumber, 1);
+    if (g.MoveNumber < 0) g.MoveNumber = 1;
+    if (g.MoveNumber >= RecordSize) g.MoveNumber = HighestThatFits(g);
     g.RecordLength = g.MoveNumber;
     LeaveLineAbove(g, g.MoveNumber);
-    if (g.MoveNumber < 0 || g.MoveNumber >= RecordSize) return;
     RecordEntry& e = g.GameRecord[g.MoveNumber];
     std::memcpy(e.Board, g.Board, sizeof e.Board);
     std::memcpy(e.SquareWeights, g.SquareWeights, sizeof e.SquareWeights);
@@ -20,6 +39,16 @@ void RecordPosition(GameState& g) {
     e.LastMove = g.LastMove;
     g.RecordInLine[g.MoveNumber] = 1;
     g.SidePassed[g.MoveNumber] = 0;
+}
+
+void RecordSetUpPosition(GameState& g) {
+    const int next = g.MoveNumber + 1;
+    if (next < 0) {
+        g.MoveNumber = 0;
+    } else if (next >= MoveNumberRange) {
+        g.MoveNumber = std::min(next, HighestThatFits(g)) - 1;
+    }
+    RecordPosition(g);
 }
 
 void RestoreEntry(GameState& g, int n) {

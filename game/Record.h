@@ -7,11 +7,23 @@
 namespace wexel {
 
 // Appends the current position: MoveNumber grows by one and becomes the
-// record's end; the entry is stored when that move number has one (0..61),
-// with LastMove as the move that led to it.
+// record's end, and the entry of that move number stores the position, with
+// LastMove as the move that led to it. A move number past the record's end
+// or below 0, which only a game file or a board setup left on the board can
+// lead to, is taken as the highest one from which every line still fits in
+// the record (the discs on the board plus 59), and at least 1.
 void RecordPosition(GameState& g);
 
-// Puts entry n (0..61) back: both counts, the whole board, the weights, the
+// Records the position handed over by a board setup exit. Inside move
+// numbers 0..61 that is RecordPosition. An exit that would go past 61 goes
+// on at the move number after the current one while every line from there
+// still fits in the record, and otherwise at the highest move number from
+// which it does, the discs on the board plus 59 (so only the entries from
+// that move number on leave the line); an exit that would go below 0
+// records at 1, which the jump to the first position reaches.
+void RecordSetUpPosition(GameState& g);
+
+// Puts entry n (0..RecordSize - 1) back: both counts, the whole board, the weights, the
 // colours it was played in and the move that led to it.
 void RestoreEntry(GameState& g, int n);
 

@@ -35,6 +35,23 @@ inline constexpr ResultLabel ResultOf(int computerDiscs, int humanDiscs) {
                                         : ResultLabel::Draw;
 }
 
+// What a game from another program may name besides its moves: the
+// players, when and where it was played, and its result as written there.
+// Kept with the game so that a saved file carries them on.
+struct GameTags {
+    std::string blackPlayer;
+    std::string whitePlayer;
+    std::string date;
+    std::string place;
+    std::string result;
+
+    bool empty() const {
+        return blackPlayer.empty() && whitePlayer.empty() && date.empty() && place.empty() &&
+               result.empty();
+    }
+    bool operator==(const GameTags&) const = default;
+};
+
 struct WindowMarks {
     // "Switch colors" and "Invert discs" are enabled; the game enables and
     // disables the two together.
@@ -56,22 +73,30 @@ public:
     const GameState& game() const { return *state_; }
 
     WindowMarks window;
+    GameTags tags;
 
 private:
     std::unique_ptr<GameState> state_;
 };
 
-// What reading a text gives: a game, or the line and the reason why the text
-// is not one.
+// What reading a text gives: a game, or the line, the column and the reason
+// why the text is not one.
 struct ReadResult {
     std::optional<SavedGame> game;
     // 0 when the fault belongs to no single line (an empty text).
     int line = 0;
+    // Counted in bytes from 1 at the start of the line; 0 when not known.
+    int column = 0;
     std::string error;
+    // With a game: what the player should know of it, such as the other
+    // games of a file that holds several.
+    std::string notice;
 
-    static ReadResult Fault(int line, std::string what) {
+    static ReadResult Fault(int line, std::string what) { return Fault(line, 0, std::move(what)); }
+    static ReadResult Fault(int line, int column, std::string what) {
         ReadResult r;
         r.line = line;
+        r.column = column;
         r.error = std::move(what);
         return r;
     }

@@ -2,6 +2,7 @@
 // game state so that a search allocates nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace wexel {
@@ -60,6 +61,10 @@ struct SearchWork {
     // For tests: spread over the threads even where a search is too small
     // to gain from it.
     std::uint8_t ParallelEvenWhenSmall;
+    // Set while a search runs off the window's thread: once the flag is
+    // set the search ends within a few milliseconds, and what it leaves is
+    // meaningless. Never set, the search always runs to its end.
+    const std::atomic<bool>* Stop;
     // The calling thread's working lists; threads of their own have theirs.
     SearchScratch Scratch;
 

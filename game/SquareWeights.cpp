@@ -15,7 +15,7 @@ void ResetSquareWeights(GameState& g) {
 }
 
 void ApplyEndgameWeights(GameState& g) {
-    if (g.MoveNumber <= 39) return;
+    if (g.MoveNumber < EndgameFromMove) return;
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             // Only the edges and the corners' diagonal neighbours ever hold

@@ -17,7 +17,12 @@ inline constexpr int CornerDiagonals[4] = {22, 27, 72, 77};
 // neighbours -10, every other playing square 0.
 void ResetSquareWeights(GameState& g);
 
-// From move 40 on: corners 10, every other playing square 0.
+// The move from which the endgame's rules hold: its weights, and the
+// search's endgame phase; from the move after it the search also takes its
+// candidates in its endgame order.
+inline constexpr int EndgameFromMove = 40;
+
+// From move EndgameFromMove on: corners 10, every other playing square 0.
 void ApplyEndgameWeights(GameState& g);
 
 } // namespace wexel

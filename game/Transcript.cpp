@@ -1,6 +1,7 @@
 #include "game/Transcript.h"
 
 #include <cctype>
+#include <string>
 
 #include "game/ImportedGame.h"
 #include "game/Record.h"
@@ -8,12 +9,6 @@
 namespace wexel {
 
 namespace {
-
-struct Token {
-    bool pass;
-    int square;
-    int line;
-};
 
 char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -27,40 +22,109 @@ bool StartsWithWord(std::string_view text, std::size_t at, std::string_view word
     return true;
 }
 
-const char* NameOf(Colour c) {
-    return c == Black ? "black" : "white";
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-// Splits the lines into moves and passes; move numbers, blanks and commas
-// only separate them.
-std::optional<ReadResult> Tokenize(const std::vector<TextLine>& lines, std::vector<Token>& out) {
-    for (const TextLine& line : lines) {
-        const std::string_view t = line.text;
-        std::size_t i = 0;
-        while (i < t.size()) {
-            const char c = t[i];
-            if (c == ' ' || c == '\t' || c == ',') {
-                ++i;
-            } else if (c >= '0' && c <= '9') {
-                while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
-                while (i < t.size() && t[i] == '.') ++i;
-            } else if (Lower(c) >= 'a' && Lower(c) <= 'h') {
-                if (i + 1 >= t.size() || t[i + 1] < '1' || t[i + 1] > '8') {
-                    return ReadResult::Fault(line.number, "\"" + std::string(t.substr(i, 2)) +
-                                                              "\" is not a square (a1 to h8)");
-                }
-                out.push_back({false, SquareOf(Lower(c) - 'a' + 1, t[i + 1] - '0'), line.number});
-                i += 2;
-            } else if (StartsWithWord(t, i, "pass")) {
-                out.push_back({true, 0, line.number});
-                i += 4;
-            } else if (StartsWithWord(t, i, "ps") || StartsWithWord(t, i, "--")) {
-                out.push_back({true, 0, line.number});
-                i += 2;
-            } else {
-                return ReadResult::Fault(line.number, Shown(c) + " is not part of a move");
+// A line that tells the result rather than moves: two numbers, the disc
+// counts, among words and the marks - : = , . ( ) / (at least one of them,
+// so that two move numbers are not taken for a result), and no pass. Black's
+// count comes first unless white is named before the numbers.
+std::optional<PlayToken> ResultLine(const TextLine& line) {
+    const std::string_view t = line.text;
+    PlayToken result;
+    result.kind = PlayToken::Result;
+    result.line = line.number;
+    int numbers[2] = {};
+    int count = 0;
+    bool marked = false;
+    bool whiteFirst = false;
+    bool colourNamed = false;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (IsDigit(c)) {
+            std::size_t end = i;
+            while (end < t.size() && IsDigit(t[end])) ++end;
+            if (count == 2 || end - i > 2) return std::nullopt;
+            if (count == 0) result.column = line.columnAt(i);
+            numbers[count++] = std::stoi(std::string(t.substr(i, end - i)));
+            i = end;
+        } else if (IsLetter(c)) {
+            std::size_t end = i;
+            while (end < t.size() && IsLetter(t[end])) ++end;
+            std::string word;
+            for (std::size_t k = i; k < end; ++k) word += Lower(t[k]);
+            if (word == "pass" || word == "pa" || word == "ps") return std::nullopt;
+            // A letter right before a digit may be a square.
+            if (end < t.size() && IsDigit(t[end])) return std::nullopt;
+            if (!colourNamed && count == 0 && (word == "black" || word == "white")) {
+                colourNamed = true;
+                whiteFirst = word == "white";
             }
+            marked = true;
+            i = end;
+        } else if (c == ' ' || c == '\t') {
+            ++i;
+        } else if (c == '-' && i + 1 < t.size() && t[i + 1] == '-') {
+            // "--" is a pass.
+            return std::nullopt;
+        } else if (std::string_view("-:=,.()/").find(c) != std::string_view::npos) {
+            marked = marked || c != '.';
+            ++i;
+        } else {
+            return std::nullopt;
         }
+    }
+    if (count != 2 || !marked) return std::nullopt;
+    result.black = numbers[whiteFirst ? 1 : 0];
+    result.white = numbers[whiteFirst ? 0 : 1];
+    return result;
+}
+
+// Splits a line into moves and passes; move numbers, blanks and commas only
+// separate them.
+std::optional<ReadResult> Tokenize(const TextLine& line, std::vector<PlayToken>& out) {
+    const std::string_view t = line.text;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const char c = t[i];
+        PlayToken token;
+        token.line = line.number;
+        token.column = line.columnAt(i);
+        if (c == ' ' || c == '\t' || c == ',') {
+            ++i;
+            continue;
+        }
+        if (IsDigit(c)) {
+            while (i < t.size() && IsDigit(t[i])) ++i;
+            while (i < t.size() && t[i] == '.') ++i;
+            continue;
+        }
+        if (StartsWithWord(t, i, "pass")) {
+            token.kind = PlayToken::Pass;
+            i += 4;
+        } else if (StartsWithWord(t, i, "pa") || StartsWithWord(t, i, "ps") ||
+                   StartsWithWord(t, i, "--")) {
+            token.kind = PlayToken::Pass;
+            i += 2;
+        } else if (Lower(c) >= 'a' && Lower(c) <= 'h') {
+            if (i + 1 >= t.size() || t[i + 1] < '1' || t[i + 1] > '8') {
+                const bool shown = i + 1 < t.size() && t[i + 1] != ' ' && t[i + 1] != '\t';
+                return ReadResult::Fault(line.number, token.column,
+                                         "\"" + std::string(t.substr(i, shown ? 2 : 1)) +
+                                             "\" is not a square (a1 to h8)");
+            }
+            token.square = SquareOf(Lower(c) - 'a' + 1, t[i + 1] - '0');
+            i += 2;
+        } else {
+            return ReadResult::Fault(line.number, token.column,
+                                     Shown(c) + " is not part of a move");
+        }
+        out.push_back(token);
     }
     return std::nullopt;
 }
@@ -77,51 +141,29 @@ std::string SquareName(int square) {
 }
 
 ReadResult ReadTranscript(const std::vector<TextLine>& lines, const SavedGame& current) {
-    std::vector<Token> tokens;
-    if (std::optional<ReadResult> fault = Tokenize(lines, tokens)) return std::move(*fault);
-
-    ColourPlay play(StandardStart());
-    ImportedLine line;
-    line.firstMove = 0;
-    line.recordFrom = 1;
-    line.positions.push_back(play.board());
-    Colour side = Black;
-    int moves = 0;
-    for (const Token& t : tokens) {
-        if (t.pass) {
-            if (play.hasMove(side)) {
-                return ReadResult::Fault(t.line, "the pass before move " +
-                                                     std::to_string(moves + 1) + ": " +
-                                                     NameOf(side) + " has a legal move");
+    LineReplay replay(StandardStart(), Black, 0, 1);
+    for (const TextLine& line : lines) {
+        std::vector<PlayToken> tokens;
+        if (std::optional<PlayToken> result = ResultLine(line)) {
+            tokens.push_back(*result);
+        } else if (std::optional<ReadResult> fault = Tokenize(line, tokens)) {
+            if (replay.moves() > 0 && replay.over()) {
+                return ReadResult::Fault(line.number, line.column,
+                                         "after the end of the game only a result may follow, "
+                                         "such as \"black 38 white 26\"");
             }
-            side = Opponent(side);
-            line.computerPassedLast = true;
-            continue;
+            return std::move(*fault);
         }
-        const std::string move =
-            "move " + std::to_string(moves + 1) + " (" + SquareName(t.square) + ")";
-        if (!play.hasMove(side)) {
-            if (!play.hasMove(Opponent(side))) {
-                return ReadResult::Fault(t.line, move + " comes after the end of the game");
-            }
-            // A pass left out.
-            side = Opponent(side);
+        for (const PlayToken& t : tokens) {
+            if (std::optional<ReadResult> fault = replay.apply(t)) return std::move(*fault);
         }
-        if (play.flips(side, t.square) == 0) {
-            return ReadResult::Fault(t.line, move + " is not a legal move for " + NameOf(side));
-        }
-        line.toMove.push_back(side);
-        play.play(side, t.square);
-        line.positions.push_back(play.board());
-        line.computerPassedLast = false;
-        side = Opponent(side);
-        ++moves;
     }
-    if (moves == 0) return ReadResult::Fault(lines.front().number, "the transcript holds no move");
-    line.toMove.push_back(side);
-
+    if (replay.moves() == 0) {
+        return ReadResult::Fault(lines.front().number, lines.front().column,
+                                 "the transcript holds no move");
+    }
     ReadResult r;
-    r.game = ImportGame(line, current);
+    r.game = ImportGame(replay.finish(), current);
     return r;
 }
 

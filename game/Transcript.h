@@ -2,8 +2,12 @@
 // notation: columns a..h from the left, rows 1..8 from the top (square
 // 10 * x + y is column letter x, row y), black first. Moves may be written
 // together ("f5d6c3") or apart, with blanks, commas or move numbers between
-// them ("1. f5 d6 2. c3"), in either case; a pass is "pass", "ps" or "--",
-// or is left out where the side to move has no legal move.
+// them ("1. f5 d6 2. c3"), in either case; a pass is "pass", "pa", "ps" or
+// "--" in either case, or is left out where the side to move has no legal
+// move. Once the game is over, a line may give its result: the two disc
+// counts, black's first unless white is named before them, with words or
+// marks such as "final: black 38 white 26" or "38-26", either as the discs
+// stand or with the empty squares given to the winner.
 #pragma once
 
 #include <optional>

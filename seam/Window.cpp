@@ -2,6 +2,26 @@
 
 namespace wexel {
 
+namespace {
+
+class InPlace final : public JobOutlet {
+public:
+    explicit InPlace(Job& job) : job_(job) {}
+    void handBack(JobValue value) override { job_.receive(value); }
+    const std::atomic<bool>& stop() const override { return never_; }
+
+private:
+    Job& job_;
+    const std::atomic<bool> never_{false};
+};
+
+} // namespace
+
+void RunInPlace(Job& job) {
+    InPlace outlet(job);
+    job.run(outlet);
+}
+
 void Window::paintCell(int image, int px, int py) {
     // Cells sit 48 pixels apart from (5, 16); anything else is off the board
     // (the hint for "the human must pass" lies wholly above the client area).

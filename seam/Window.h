@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "seam/Job.h"
+
 namespace wexel {
 
 // Controls and menu items, named as on the main window's form.
@@ -57,6 +59,7 @@ enum class Control {
     LastMove1,
     StatusLine1,
     MoveList1,
+    Coordinates1,
     // the command on the menu bar
     About1,
 };
@@ -140,6 +143,16 @@ public:
     // `side` has just played on `square`, or passed when it is 0: for the
     // window to tell assistive technology. Nothing is drawn.
     virtual void played(Side /*side*/, int /*square*/) {}
+    // Runs the computer's search `job` and returns once it has ended, true
+    // when it ran to its end. Here it runs at once on the calling thread; a
+    // window may run it on a thread of its own and stay live meanwhile, as
+    // long as no command of the game runs before this returns. False: the
+    // program is ending and called the job off; what it did is to be dropped
+    // and the caller returns at once.
+    virtual bool runJob(Job& job) {
+        RunInPlace(job);
+        return true;
+    }
 
 protected:
     // The cell (column, row) of picture() has just been painted.

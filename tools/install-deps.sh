@@ -17,6 +17,8 @@ packages=(
   clang libclang-rt-dev
   # the end-to-end runs in a real X server
   xvfb xauth xdotool
+  # a close request sent as a window manager sends it (Xlib)
+  libx11-dev
   # checking the installed desktop entry, metainfo, icons, file type and
   # manual pages (xdg-mime asks File::MimeInfo outside a desktop session)
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl

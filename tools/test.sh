@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Wexel and runs every test: the optimised build, the build with the
 # address and undefined-behaviour sanitizers, the Debian package, the
-# search's tests under the thread sanitizer, and a short fuzzing run.
+# search, the widget tests and some command sequences under the thread
+# sanitizer, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,12 +21,15 @@ done
 echo "== package"
 bash tests/install/package-test.sh
 
-# The search's own threads under the thread sanitizer: the search tests
-# only, some 20 seconds.
+# Threads under the thread sanitizer: the search's own (the search tests and
+# the search guard), and the worker that runs the search while the window
+# stays live (the widget tests), with one of the four kinds of command
+# sequences (the other three take three more minutes here: `ctest --preset
+# tsan` runs them all).
 echo "== tsan build"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
-ctest --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs" -E 'CommandSequences.*/(Everything|LongGames|Setups)'
 
 if [ -f fuzz/run-short.sh ]; then
   echo "== fuzz build"

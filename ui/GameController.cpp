@@ -38,7 +38,48 @@ GameController::GameController(Window& window, SettingsFile settings)
     MarkLegalMoves(g, w);
 }
 
+void GameController::run(std::function<void()> command) {
+    if (ending_) return;
+    if (running_) {
+        kept_.push_back({std::move(command), true});
+        return;
+    }
+    running_ = true;
+    command();
+    running_ = false;
+    runKept();
+}
+
+void GameController::runKept() {
+    while (!kept_.empty() && !ending_ && !running_) {
+        Kept next = std::move(kept_.front());
+        kept_.pop_front();
+        running_ = next.command;
+        next.what();
+        running_ = false;
+    }
+}
+
+void GameController::later(std::function<void()> what) {
+    if (ending_) return;
+    if (running_) {
+        kept_.push_back({std::move(what), false});
+        return;
+    }
+    what();
+    runKept();
+}
+
+void GameController::endNow() {
+    ending_ = true;
+    kept_.clear();
+}
+
 void GameController::trigger(Control control) {
+    run([this, control] { triggerNow(control); });
+}
+
+void GameController::triggerNow(Control control) {
     GameState& g = *state_;
     Window& w = window_;
     // A window without file dialogs and clipboard offers no game files.
@@ -46,6 +87,7 @@ void GameController::trigger(Control control) {
     switch (control) {
     case Control::New_game:
         newgame(g, w, settings_);
+        if (files) files->tags = {};
         break;
     case Control::Change_side:
         chmove(g, w);
@@ -137,6 +179,7 @@ void GameController::trigger(Control control) {
     case Control::LastMove1:
     case Control::StatusLine1:
     case Control::MoveList1:
+    case Control::Coordinates1:
         view_.toggle(control, g);
         break;
     case Control::Label2:
@@ -147,42 +190,58 @@ void GameController::trigger(Control control) {
     case Control::moveprogress:
         break;
     }
-    view_.refresh(g);
+    if (!ending_) view_.refresh(g);
 }
 
 void GameController::open(const std::filesystem::path& file) {
-    if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
-        if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);
-    }
-    view_.refresh(*state_);
+    run([this, file] {
+        if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
+            if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);
+        }
+        view_.refresh(*state_);
+    });
 }
 
 void GameController::openRecent(std::size_t index) {
-    auto* files = dynamic_cast<GameFileWindow*>(&window_);
-    recent_.reload();
-    if (files == nullptr || index >= recent_.files().size()) return;
-    const std::filesystem::path file = recent_.files()[index];
-    std::error_code ec;
-    if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found) {
-        recent_.remove(file);
-        files->showMessage("Open recent",
-                           "Cannot open \"" + file.string() +
-                               "\".\nIt no longer exists and is taken off the list.");
-        return;
-    }
-    if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);
-    view_.refresh(*state_);
+    run([this, index] {
+        auto* files = dynamic_cast<GameFileWindow*>(&window_);
+        recent_.reload();
+        if (files == nullptr || index >= recent_.files().size()) return;
+        const std::filesystem::path file = recent_.files()[index];
+        std::error_code ec;
+        if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found) {
+            recent_.remove(file);
+            files->showMessage("Open recent",
+                               "Cannot open \"" + file.string() +
+                                   "\".\nIt no longer exists and is taken off the list.");
+            return;
+        }
+        if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);
+        view_.refresh(*state_);
+    });
+}
+
+void GameController::openText(std::string_view text) {
+    run([this, text = std::string(text)] {
+        if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
+            OpenGameText(*state_, window_, *files, text, "Paste game",
+                         "Cannot open a game from the dropped text");
+        }
+        view_.refresh(*state_);
+    });
 }
 
 void GameController::mouseclick(int x, int y) {
-    wexel::mouseclick(*state_, window_, x, y);
-    view_.refresh(*state_);
+    run([this, x, y] {
+        wexel::mouseclick(*state_, window_, x, y);
+        if (!ending_) view_.refresh(*state_);
+    });
 }
 void GameController::Bupdate() {
-    wexel::Bupdate(*state_, window_);
+    run([this] { wexel::Bupdate(*state_, window_); });
 }
 void GameController::activated() {
-    hinton(*state_, window_);
+    run([this] { hinton(*state_, window_); });
 }
 void GameController::closing() {
     WriteLevel(*state_, settings_);
@@ -192,8 +251,10 @@ void GameController::attachView(ViewPanel& panel) {
     view_.attach(panel, *state_);
 }
 void GameController::showEntry(int n) {
-    ShowEntry(*state_, window_, n);
-    view_.refresh(*state_);
+    run([this, n] {
+        ShowEntry(*state_, window_, n);
+        view_.refresh(*state_);
+    });
 }
 void GameController::searchRunning() {
     view_.searchRunning(*state_);

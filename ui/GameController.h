@@ -3,8 +3,11 @@
 // of every event the window forwards.
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/SettingsFile.h"
 #include "game/GameState.h"
@@ -27,6 +30,9 @@ public:
     // "Open recent": opens entry `index` of recentGames(); a file that no
     // longer exists is taken off the list, with a message.
     void openRecent(std::size_t index);
+    // Opens a text dropped onto the window as "Paste game" opens the
+    // clipboard's.
+    void openText(std::string_view text);
     // A mouse press on the window itself, in client pixels.
     void mouseclick(int x, int y);
     // A repaint request from the system.
@@ -43,6 +49,19 @@ public:
     // The computer's search reports progress, while it holds the thread.
     void searchRunning();
 
+    // A window that keeps handling events while the computer thinks may
+    // pass a command on before the last one has returned. Every command
+    // above (trigger to showEntry) that arrives while another runs is kept
+    // and run once that one has returned, in the order they came, as if it
+    // had come after it. `what` given here is kept in that same order while
+    // a command runs (else it runs at once): the window's input held back
+    // meanwhile, given again; the commands it leads to run as they come.
+    void later(std::function<void()> what);
+    // The program ends while a command runs: nothing kept runs, and no
+    // command runs any more.
+    void endNow();
+    bool ending() const { return ending_; }
+
     const GameState& state() const { return *state_; }
     GameState& state() { return *state_; }
     const SettingsFile& settings() const { return settings_; }
@@ -54,11 +73,27 @@ public:
     }
 
 private:
+    void triggerNow(Control control);
+    // Runs `command` now, or keeps it for later while another one runs.
+    void run(std::function<void()> command);
+    // Runs what was kept, in order, until nothing is left or a kept command
+    // is running.
+    void runKept();
+
     Window& window_;
     SettingsFile settings_;
     GameView view_;
     RecentGames recent_;
     std::unique_ptr<GameState> state_;
+    bool running_ = false;
+    bool ending_ = false;
+    struct Kept {
+        std::function<void()> what;
+        // A command, run as one; else the window's own, whose commands run
+        // as they come.
+        bool command;
+    };
+    std::deque<Kept> kept_;
 };
 
 } // namespace wexel

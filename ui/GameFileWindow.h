@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/SavedGame.h"
 #include "seam/Window.h"
 
 namespace wexel {
@@ -20,6 +22,11 @@ public:
     virtual std::optional<std::filesystem::path> chooseGameToOpen() = 0;
     virtual std::optional<std::filesystem::path> chooseGameToSave() = 0;
 
+    // The row the player chose in a list of games (a database's); nothing
+    // when the list was cancelled.
+    virtual std::optional<std::size_t> chooseFromList(std::string_view title,
+                                                      const std::vector<std::string>& rows) = 0;
+
     // The clipboard's text; nothing when it holds none.
     virtual std::optional<std::string> clipboardText() = 0;
     virtual void setClipboardText(std::string_view text) = 0;
@@ -30,6 +37,11 @@ public:
     virtual bool controlEnabled(Control control) const = 0;
     virtual bool controlShown(Control control) const = 0;
     virtual std::string labelText(Control label) const = 0;
+
+    // The players, date, place and result that came with the game on
+    // screen, kept for its files until New game or another game replaces
+    // them.
+    GameTags tags;
 };
 
 } // namespace wexel

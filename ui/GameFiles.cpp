@@ -13,9 +13,11 @@
 #include "game/BoardDisplay.h"
 #include "game/GameFile.h"
 #include "game/GameText.h"
+#include "game/GgfText.h"
 #include "seam/Window.h"
 #include "ui/GameFileWindow.h"
 #include "ui/Setup.h"
+#include "ui/WthorFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -48,62 +50,49 @@ std::string Sentence(std::string clause) {
 }
 
 // The bytes of a game file, or why they cannot be had. Only a regular file
-// is opened (a pipe or a device could keep the window waiting), and never
-// more than the largest game text is read.
-std::optional<std::string> ReadGameBytes(const fs::path& file, std::string& why) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) {
+// is read (a pipe or a device could keep the window waiting), and never
+// more than the limit asked for.
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const fs::path& file, std::size_t limit,
+                                         std::string& why) {
+    FileRead read = ReadRegularFile(file, limit);
+    switch (read.outcome) {
+    case FileRead::Read:
+        if (read.bytes.size() > limit) {
+            why = "it is larger than " + std::to_string(limit >> 20) + " MiB";
+            return std::nullopt;
+        }
+        return std::move(read.bytes);
+    case FileRead::Missing:
         why = "it does not exist";
         return std::nullopt;
-    }
-    if (ec) {
-        why = "it cannot be read: " + ec.message();
-        return std::nullopt;
-    }
-    if (status.type() == fs::file_type::directory) {
+    case FileRead::Folder:
         why = "it is a folder";
         return std::nullopt;
-    }
-    if (status.type() != fs::file_type::regular) {
+    case FileRead::NotRegular:
         why = "it is not a regular file";
         return std::nullopt;
+    case FileRead::Failed:
+        break;
     }
-    errno = 0;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr) {
-        why = std::string("it cannot be read: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes(MaxGameTextSize + 1, '\0');
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-    const bool failed = std::ferror(in) != 0;
-    const int error = errno;
-    std::fclose(in);
-    if (failed) {
-        why = std::string("it cannot be read: ") + std::strerror(error != 0 ? error : EIO);
-        return std::nullopt;
-    }
-    if (got > MaxGameTextSize) {
-        why = "it is larger than 1 MiB";
-        return std::nullopt;
-    }
-    bytes.resize(got);
-    return bytes;
+    why = std::string("it cannot be read: ") + std::strerror(read.error != 0 ? read.error : EIO);
+    return std::nullopt;
 }
 
 void Complain(GameFileWindow& f, std::string_view title, std::string_view heading,
               const ReadResult& fault) {
     std::string text(heading);
     text += ".\n";
-    if (fault.line > 0)
+    if (fault.line > 0 && fault.column > 0)
+        text += "Line " + std::to_string(fault.line) + ", column " + std::to_string(fault.column) +
+                ": " + fault.error + ".";
+    else if (fault.line > 0)
         text += "Line " + std::to_string(fault.line) + ": " + fault.error + ".";
     else
         text += Sentence(fault.error);
     f.showMessage(title, text);
 }
-
-} // namespace
 
 SavedGame CurrentGame(const GameState& g, const Window& w, const GameFileWindow& f) {
     WindowMarks marks;
@@ -111,7 +100,9 @@ SavedGame CurrentGame(const GameState& g, const Window& w, const GameFileWindow&
     marks.InvertChecked = w.isChecked(Control::Invertdiscs1) ? 1 : 0;
     marks.PassShown = f.controlShown(Control::btnpass) ? 1 : 0;
     marks.Result = static_cast<std::int32_t>(ResultOfText(f.labelText(Control::lblover)));
-    return SavedGame(g, marks);
+    SavedGame game(g, marks);
+    game.tags = f.tags;
+    return game;
 }
 
 void ShowOpenedGame(GameState& g, Window& w, const SavedGame& game) {
@@ -143,18 +134,27 @@ bool OpenGameText(GameState& g, Window& w, GameFileWindow& f, std::string_view t
         return false;
     }
     ShowOpenedGame(g, w, *read.game);
+    f.tags = read.game->tags;
+    if (!read.notice.empty()) f.showMessage(title, read.notice);
     return true;
 }
 
 bool OpenGameFile(GameState& g, Window& w, GameFileWindow& f, const fs::path& file) {
+    if (IsWthorName(file)) return OpenWthorFile(g, w, f, file);
     const std::string heading = "Cannot open " + Quoted(file);
     ReadResult fault;
-    const std::optional<std::string> bytes = ReadGameBytes(file, fault.error);
+    const std::optional<std::string> bytes = ReadFileBytes(file, MaxGameTextSize, fault.error);
     if (!bytes) {
         Complain(f, "Open game", heading, fault);
         return false;
     }
     return OpenGameText(g, w, f, *bytes, "Open game", heading);
+}
+
+bool IsGgfName(const fs::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".ggf";
 }
 
 std::string SaveGameTo(const fs::path& file, std::string_view text) {
@@ -167,7 +167,7 @@ std::string SaveGameTo(const fs::path& file, std::string_view text) {
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
         return "the folder " + Quoted(folder) + " does not exist";
     }
-    return ReplaceFileWith(*target, text);
+    return ReplaceRegularFileWith(*target, text);
 }
 
 std::optional<fs::path> opengame(GameState& g, Window& w, GameFileWindow& f) {
@@ -179,10 +179,15 @@ std::optional<fs::path> opengame(GameState& g, Window& w, GameFileWindow& f) {
 std::optional<fs::path> savegame(const GameState& g, const Window& w, GameFileWindow& f) {
     const std::optional<fs::path> file = f.chooseGameToSave();
     if (!file) return std::nullopt;
-    const std::string failure = SaveGameTo(*file, WriteGameFile(CurrentGame(g, w, f)));
+    std::error_code ec;
+    const bool earlier = fs::is_regular_file(*file, ec);
+    const SavedGame game = CurrentGame(g, w, f);
+    const std::string failure =
+        SaveGameTo(*file, IsGgfName(*file) ? GgfOf(game) : WriteGameText(game));
     if (failure.empty()) return file;
-    f.showMessage("Save game", "Cannot save " + Quoted(*file) + ": " + failure +
-                                   ".\nAn earlier file of that name is left as it was.");
+    f.showMessage("Save game", "Cannot save " + Quoted(*file) + ": " + failure + "." +
+                                   (earlier ? "\nAn earlier file of that name is left as it was."
+                                            : ""));
     return std::nullopt;
 }
 

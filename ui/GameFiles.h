@@ -33,11 +33,25 @@ bool OpenGameFile(GameState& g, Window& w, GameFileWindow& f, const std::filesys
 bool OpenGameText(GameState& g, Window& w, GameFileWindow& f, std::string_view text,
                   std::string_view title, std::string_view heading);
 
+// The bytes of a regular file of at most `limit` bytes, or why they cannot
+// be had (a clause). A pipe or a device is not opened.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, std::size_t limit,
+                                         std::string& why);
+
+// A message box of this title: the heading, then the fault with its line
+// and column.
+void Complain(GameFileWindow& f, std::string_view title, std::string_view heading,
+              const ReadResult& fault);
+
 // The game on screen with what the window shows of it.
 SavedGame CurrentGame(const GameState& g, const Window& w, const GameFileWindow& f);
 
 // Puts an opened game in place of the one on screen and shows it.
 void ShowOpenedGame(GameState& g, Window& w, const SavedGame& game);
+
+// Whether "Save game..." writes GGF to this file: its name ends in ".ggf",
+// in either case; any other name gets the Wexel game file.
+bool IsGgfName(const std::filesystem::path& file);
 
 // Writes `text` to `file` in one step (a fresh file in the same folder,
 // renamed over the old one; a symbolic link is followed and its target

@@ -7,7 +7,10 @@
 namespace wexel {
 
 GameView::GameView(Window& window, const SettingsFile& settings)
-    : window_(window), file_(ViewOptionsFileBeside(settings)), options_(ReadViewOptions(file_)) {
+    : window_(window), file_(ViewOptionsFileBeside(settings)), options_() {
+    // What writes of the file killed in the middle left, before it is read.
+    file_.removeStaleTemporaries();
+    options_ = ReadViewOptions(file_);
     window_.setMarksLastMove(options_.LastMove);
     for (const Control item : ViewItems) window_.setChecked(item, OptionOf(options_, item));
 }

@@ -50,7 +50,7 @@ void finishSetup(GameState& g, Window& w, std::int32_t computerImage) {
     ApplyEndgameWeights(g);
     // The set-up position follows from no move.
     g.LastMove = 0;
-    RecordPosition(g);
+    RecordSetUpPosition(g);
     // A pass of the computer before the edit says nothing about this position.
     g.ComputerPassFlag = 0;
     // Wipes markers of the position before the edit, which the turn would
@@ -105,8 +105,8 @@ void SetupClick(GameState& g, Window& w) {
         if (old == HumanCode) --g.HumanDiscs;
         if (p == ComputerCode) ++g.ComputerDiscs;
         if (p == HumanCode) ++g.HumanDiscs;
-        if (old == Empty) ++g.MoveNumber;
-        if (p == Empty) --g.MoveNumber;
+        if (old == Empty) g.MoveNumber = MoveNumberAfter(g.MoveNumber, 1);
+        if (p == Empty) g.MoveNumber = MoveNumberAfter(g.MoveNumber, -1);
         g.Board[s] = p;
         // The edited position follows from no recorded entry at or above its
         // move number: those entries leave the line of play. Nor did a move

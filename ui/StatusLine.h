@@ -27,6 +27,8 @@ struct StatusLine {
     // to be chosen.
     bool ShowsSides = true;
     std::string Text;
+    // The level the computer plays at, as the Level menu names it.
+    std::string Level;
 
     bool operator==(const StatusLine&) const = default;
 };
@@ -36,6 +38,14 @@ std::string GameOverText(int computerDiscs, int humanDiscs);
 
 // Neither side can move, or the board is full, or one side has no disc.
 bool GameIsOver(const GameState& g);
+
+// The human has no move and it is the human's turn to pass: in the
+// position as it stands or after the computer's move that led to it.
+bool HumanMustPass(const GameState& g);
+
+// The Level menu's name of level `number` (4..9), without the blanks some
+// captions end in; empty for another number.
+std::string LevelName(int number);
 
 // The line for the game as it stands; `thinking` while the computer's search
 // runs.

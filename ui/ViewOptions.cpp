@@ -16,6 +16,7 @@ constexpr ViewItem Items[] = {
     {Control::LastMove1, &ViewOptions::LastMove, "LastMove"},
     {Control::StatusLine1, &ViewOptions::StatusLine, "StatusLine"},
     {Control::MoveList1, &ViewOptions::MoveList, "MoveList"},
+    {Control::Coordinates1, &ViewOptions::Coordinates, "Coordinates"},
 };
 
 const ViewItem& Find(Control item) {

@@ -1,4 +1,4 @@
-// The three options of the View menu and the small file that keeps them
+// The options of the View menu and the small file that keeps them
 // between runs, "View.ini" beside Rizuze.ini. It is read and written like
 // Rizuze.ini (one step per write, the user's other lines kept); whatever it
 // holds, an option reads as on only for the value 1, so a missing, damaged
@@ -14,6 +14,8 @@ struct ViewOptions {
     bool LastMove = false;
     bool StatusLine = false;
     bool MoveList = false;
+    // a..h above and below the board, 1..8 beside it.
+    bool Coordinates = false;
 
     bool operator==(const ViewOptions&) const = default;
 };
@@ -22,10 +24,11 @@ inline constexpr const char* ViewOptionsFileName = "View.ini";
 
 // The View menu's items, in the order of the menu.
 inline constexpr Control ViewItems[] = {Control::LastMove1, Control::StatusLine1,
-                                        Control::MoveList1};
+                                        Control::MoveList1, Control::Coordinates1};
 
 inline constexpr bool IsViewItem(Control c) {
-    return c == Control::LastMove1 || c == Control::StatusLine1 || c == Control::MoveList1;
+    return c == Control::LastMove1 || c == Control::StatusLine1 || c == Control::MoveList1 ||
+           c == Control::Coordinates1;
 }
 
 // The option of a View item (one of ViewItems).

@@ -39,6 +39,8 @@ TEXTS = [
     ("Last move", "Letzter Zug", "Dernier coup", "Última jugada", "直前の手", "最后一手"),
     ("Status line", "Statuszeile", "Ligne d'état", "Línea de estado", "ステータス行", "状态栏"),
     ("Move list", "Zugliste", "Liste des coups", "Lista de jugadas", "棋譜一覧", "着法列表"),
+    ("Quit", "Beenden", "Quitter", "Salir", "終了", "退出"),
+    ("Coordinates", "Koordinaten", "Coordonnées", "Coordenadas", "座標", "坐标"),
     ("About", "Über", "À propos", "Acerca de", "情報", "关于"),
     # The labels and buttons of the window
     ("wexel:", "wexel:", "wexel :", "wexel:", "wexel:", "wexel:"),
@@ -92,6 +94,9 @@ TEXTS = [
      "Fin de la partida: wexel %1, tú %2", "終局: wexel %1、あなた %2", "对局结束：wexel %1，你 %2"),
     ("%1. set up", "%1. Aufbau", "%1. composition", "%1. preparada", "%1. 編集", "%1. 摆棋"),
     ("pass", "passt", "passe", "pasa", "パス", "停一手"),
+    # The level as the status line names it
+    ("Fun1", "Spaß 1", "Loisir 1", "Diversión 1", "お楽しみ1", "娱乐1"),
+    ("Grand Master", "Großmeister", "Grand maître", "Gran maestro", "グランドマスター", "特级大师"),
     # The about box
     ("Version %1", "Version %1", "Version %1", "Versión %1", "バージョン %1", "版本 %1"),
     ("Made by the Wexel team", "Vom Wexel-Team", "Réalisé par l'équipe Wexel", "Del equipo de Wexel",
@@ -178,6 +183,11 @@ TEXTS = [
     ("Save game", "Partie speichern", "Enregistrer la partie", "Guardar partida", "棋譜を保存", "保存棋谱"),
     ("Wexel games (*.wexel)", "Wexel-Partien (*.wexel)", "Parties Wexel (*.wexel)", "Partidas de Wexel (*.wexel)",
      "Wexel の棋譜 (*.wexel)", "Wexel 棋谱 (*.wexel)"),
+    ("GGF games (*.ggf)", "GGF-Partien (*.ggf)", "Parties GGF (*.ggf)", "Partidas GGF (*.ggf)",
+     "GGF の棋譜 (*.ggf)", "GGF 棋谱 (*.ggf)"),
+    ("WTHOR databases (*.wtb)", "WTHOR-Datenbanken (*.wtb)", "Bases WTHOR (*.wtb)", "Bases de datos WTHOR (*.wtb)",
+     "WTHOR データベース (*.wtb)", "WTHOR 数据库 (*.wtb)"),
+    ("Open game: %1", "Partie öffnen: %1", "Ouvrir une partie : %1", "Abrir partida: %1", "棋譜を開く: %1", "打开棋谱：%1"),
     ("All files (*)", "Alle Dateien (*)", "Tous les fichiers (*)", "Todos los archivos (*)", "すべてのファイル (*)", "所有文件 (*)"),
     ("%1.", "%1.", "%1.", "%1.", "%1。", "%1。"),
     ("Cannot open %1.", "%1 kann nicht geöffnet werden.", "Impossible d'ouvrir %1.", "No se puede abrir %1.",

@@ -104,6 +104,14 @@
         <translation>Zugliste</translation>
     </message>
     <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Über</translation>
     </message>
@@ -234,6 +242,14 @@
     <message>
         <source>pass</source>
         <translation>passt</translation>
+    </message>
+    <message>
+        <source>Fun1</source>
+        <translation>Spaß 1</translation>
+    </message>
+    <message>
+        <source>Grand Master</source>
+        <translation>Großmeister</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -418,6 +434,18 @@
     <message>
         <source>Wexel games (*.wexel)</source>
         <translation>Wexel-Partien (*.wexel)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>GGF-Partien (*.ggf)</translation>
+    </message>
+    <message>
+        <source>WTHOR databases (*.wtb)</source>
+        <translation>WTHOR-Datenbanken (*.wtb)</translation>
+    </message>
+    <message>
+        <source>Open game: %1</source>
+        <translation>Partie öffnen: %1</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -104,6 +104,14 @@
         <translation>Lista de jugadas</translation>
     </message>
     <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -234,6 +242,14 @@
     <message>
         <source>pass</source>
         <translation>pasa</translation>
+    </message>
+    <message>
+        <source>Fun1</source>
+        <translation>Diversión 1</translation>
+    </message>
+    <message>
+        <source>Grand Master</source>
+        <translation>Gran maestro</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -418,6 +434,18 @@
     <message>
         <source>Wexel games (*.wexel)</source>
         <translation>Partidas de Wexel (*.wexel)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Partidas GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>WTHOR databases (*.wtb)</source>
+        <translation>Bases de datos WTHOR (*.wtb)</translation>
+    </message>
+    <message>
+        <source>Open game: %1</source>
+        <translation>Abrir partida: %1</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -104,6 +104,14 @@
         <translation>Liste des coups</translation>
     </message>
     <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -234,6 +242,14 @@
     <message>
         <source>pass</source>
         <translation>passe</translation>
+    </message>
+    <message>
+        <source>Fun1</source>
+        <translation>Loisir 1</translation>
+    </message>
+    <message>
+        <source>Grand Master</source>
+        <translation>Grand maître</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -418,6 +434,18 @@
     <message>
         <source>Wexel games (*.wexel)</source>
         <translation>Parties Wexel (*.wexel)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>Parties GGF (*.ggf)</translation>
+    </message>
+    <message>
+        <source>WTHOR databases (*.wtb)</source>
+        <translation>Bases WTHOR (*.wtb)</translation>
+    </message>
+    <message>
+        <source>Open game: %1</source>
+        <translation>Ouvrir une partie : %1</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -104,6 +104,14 @@
         <translation>棋譜一覧</translation>
     </message>
     <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>座標</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>情報</translation>
     </message>
@@ -234,6 +242,14 @@
     <message>
         <source>pass</source>
         <translation>パス</translation>
+    </message>
+    <message>
+        <source>Fun1</source>
+        <translation>お楽しみ1</translation>
+    </message>
+    <message>
+        <source>Grand Master</source>
+        <translation>グランドマスター</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -418,6 +434,18 @@
     <message>
         <source>Wexel games (*.wexel)</source>
         <translation>Wexel の棋譜 (*.wexel)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>GGF の棋譜 (*.ggf)</translation>
+    </message>
+    <message>
+        <source>WTHOR databases (*.wtb)</source>
+        <translation>WTHOR データベース (*.wtb)</translation>
+    </message>
+    <message>
+        <source>Open game: %1</source>
+        <translation>棋譜を開く: %1</translation>
     </message>
     <message>
         <source>All files (*)</source>

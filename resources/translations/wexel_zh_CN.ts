@@ -104,6 +104,14 @@
         <translation>着法列表</translation>
     </message>
     <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -234,6 +242,14 @@
     <message>
         <source>pass</source>
         <translation>停一手</translation>
+    </message>
+    <message>
+        <source>Fun1</source>
+        <translation>娱乐1</translation>
+    </message>
+    <message>
+        <source>Grand Master</source>
+        <translation>特级大师</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -418,6 +434,18 @@
     <message>
         <source>Wexel games (*.wexel)</source>
         <translation>Wexel 棋谱 (*.wexel)</translation>
+    </message>
+    <message>
+        <source>GGF games (*.ggf)</source>
+        <translation>GGF 棋谱 (*.ggf)</translation>
+    </message>
+    <message>
+        <source>WTHOR databases (*.wtb)</source>
+        <translation>WTHOR 数据库 (*.wtb)</translation>
+    </message>
+    <message>
+        <source>Open game: %1</source>
+        <translation>打开棋谱：%1</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Levels.h"
-#include "engine/Penalties.h"
 #include "engine/Search.h"
+#include "engine/SearchRules.h"
 #include "game/Rules.h"
 #include "game/SquareWeights.h"
 #include "reference/ReferenceSearch.h"
@@ -52,7 +52,7 @@ std::unique_ptr<GameState> SearchAt(const GameState& board, const int* schedule,
     auto g = std::make_unique<GameState>(board);
     std::copy_n(schedule, ScheduleSize, g->LevelSchedule);
     g->MoveNumber = n;
-    g->SearchPhase = n < 40 ? 2 : 3;
+    g->SearchPhase = SearchPhaseAt(n);
     ResetSquareWeights(*g);
     ApplyEndgameWeights(*g);
     test::RecordingWindow w;
@@ -141,7 +141,7 @@ TEST(LevelDepth, ScheduleReadAtNoMoreThanTheDiscsLessThree) {
                         auto g = std::make_unique<GameState>(*board);
                         std::copy(schedule.begin(), schedule.end(), g->LevelSchedule);
                         g->MoveNumber = n;
-                        g->SearchPhase = n < 40 ? 2 : 3;
+                        g->SearchPhase = SearchPhaseAt(n);
                         ResetSquareWeights(*g);
                         ApplyEndgameWeights(*g);
                         test::RecordingWindow w;
@@ -161,29 +161,6 @@ TEST(LevelDepth, ScheduleReadAtNoMoreThanTheDiscsLessThree) {
         }
     }
     EXPECT_GT(searched, 300);
-}
-
-// The corner term of the endgame penalty follows the schedule move number,
-// not MoveNumber.
-TEST(LevelDepth, LateCornerTermReadsTheScheduleMoveNumber) {
-    auto g = test::EmptyGame();
-    test::SetBoard(*g, "H C . . . . . ."
-                       "C . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . ."
-                       ". . . . . . . H");
-    g->SearchPhase = 3;
-    g->LevelSchedule[8] = 46;
-    g->EmptyCount = 0;
-    g->MoveNumber = 60;
-    for (const auto& [scheduleNumber, corner] : {std::pair{46, -16}, {47, 0}}) {
-        g->Search.ScheduleMoveNumber = scheduleNumber;
-        PenaltyAfterComputerMove(*g);
-        EXPECT_EQ(g->Penalty, corner) << scheduleNumber;
-    }
 }
 
 } // namespace

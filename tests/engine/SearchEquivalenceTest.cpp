@@ -16,6 +16,7 @@
 
 #include "engine/Levels.h"
 #include "engine/Search.h"
+#include "engine/SearchRules.h"
 #include "game/Rules.h"
 #include "game/SquareWeights.h"
 #include "reference/ReferenceSearch.h"
@@ -213,7 +214,7 @@ TEST(SearchEquivalence, LevelsOnPositionsFromRandomGames) {
             auto s = std::make_unique<GameState>(*g);
             std::copy(schedule.begin(), schedule.end(), s->LevelSchedule);
             if (!Affordable(LastPlyOf(*s), EmptyOf(*s))) continue;
-            s->SearchPhase = s->MoveNumber < 40 ? 2 : 3;
+            s->SearchPhase = SearchPhaseAt(s->MoveNumber);
             SetWeights(*s, NaturalWeights(s->MoveNumber));
             ExpectSameSearch(*s);
             ++searched;
@@ -231,7 +232,7 @@ TEST(SearchEquivalence, DeepMiddleGameSearches) {
         for (const int number : {6, 7}) {
             auto s = std::make_unique<GameState>(*g);
             SetSchedule(*s, FindLevel(number)->Schedule);
-            s->SearchPhase = s->MoveNumber < 40 ? 2 : 3;
+            s->SearchPhase = SearchPhaseAt(s->MoveNumber);
             SetWeights(*s, NaturalWeights(s->MoveNumber));
             if (!Affordable(LastPlyOf(*s), EmptyOf(*s) - 12)) {
                 continue;
@@ -278,7 +279,7 @@ TEST(SearchEquivalence, OddSchedulesMoveNumbersAndWeights) {
         const auto g = RandomCase(rng, round % 2 == 0, round % 4 == 0, 6);
         if (!g) continue;
         g->SearchPhase =
-            rng() % 3 == 0 ? 2 + static_cast<int>(rng() % 2) : (g->MoveNumber < 40 ? 2 : 3);
+            rng() % 3 == 0 ? 2 + static_cast<int>(rng() % 2) : SearchPhaseAt(g->MoveNumber);
         SetWeights(*g, static_cast<Weights>(rng() % 3));
         ExpectSameSearch(*g);
         ++searched;
@@ -292,7 +293,7 @@ std::unique_ptr<GameState> ThreadedCase(std::mt19937& rng) {
         const bool fromGame = rng() % 3 != 0;
         auto g = RandomCase(rng, fromGame, rng() % 4 == 0, 7);
         if (!g) continue;
-        g->SearchPhase = g->MoveNumber < 40 ? 2 : 3;
+        g->SearchPhase = SearchPhaseAt(g->MoveNumber);
         SetWeights(*g, NaturalWeights(g->MoveNumber));
         return g;
     }

@@ -30,7 +30,7 @@ std::unique_ptr<GameState> Prepared(const char* picture, int moveNumber, int lev
     const Level* l = FindLevel(level);
     for (int i = 0; i < ScheduleSize; ++i) g->LevelSchedule[i] = l->Schedule[i];
     ResetSquareWeights(*g);
-    g->SearchPhase = moveNumber < 40 ? 2 : 3;
+    g->SearchPhase = SearchPhaseAt(moveNumber);
     ApplyEndgameWeights(*g);
     return g;
 }

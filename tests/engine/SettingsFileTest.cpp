@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/AtomicFile.h"
 #include "support/SameBytes.h"
 
 namespace wexel::test {
@@ -135,6 +136,48 @@ INSTANTIATE_TEST_SUITE_P(
                  "ELF\0\x01\n[Level]\n\xff\xfe\0\nNumber=8\n\0\0"s,
                  8}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two instances of the game, each writing its own key of the same file
+// again and again: neither loses a write of the other's. Before each write
+// a writer finds its key as it last wrote it, and at the end each key holds
+// the last value its writer gave it.
+TEST_F(SettingsFileTest, TwoProcessesWritingOtherKeysLoseNoWrite) {
+    constexpr int Writes = 300;
+    const char* const keys[] = {"LastMove", "MoveList"};
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+        children[k] = ::fork();
+        ASSERT_NE(children[k], -1);
+        if (children[k] == 0) {
+            // Both begin together; the disk is not the point here.
+            ::close(start[1]);
+            char go;
+            if (::read(start[0], &go, 1) != 0) ::_exit(3);
+            ReplaceFileSync([](int) { return 0; });
+            int failed = 0;
+            for (int i = 1; i <= Writes; ++i) {
+                const SettingsFile settings(file());
+                if (i > 1 && settings.readInteger("View", keys[k]) != i - 1) failed |= 2;
+                if (!settings.writeInteger("View", keys[k], i)) failed |= 1;
+            }
+            ::_exit(failed);
+        }
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_FALSE(WEXITSTATUS(status) & 1) << "a write failed";
+        EXPECT_FALSE(WEXITSTATUS(status) & 2) << "a write was lost";
+    }
+    for (const char* key : keys) {
+        EXPECT_EQ(SettingsFile(file()).readInteger("View", key), Writes) << key;
+    }
+}
 
 TEST_F(SettingsFileTest, NothingIsReadFromAMissingFileOrAnEmptyPath) {
     EXPECT_EQ(readLevel(), std::nullopt);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
+#include <string>
 
-#include "engine/Penalties.h"
+// The fast search's own evaluation, compiled here for these tests.
+#define WEXEL_SEARCH_VARIANT penalty_test
+#include "engine/search/Evaluation.h"
+#include "reference/Penalties.h"
 #include "support/BoardFixture.h"
 
 namespace wexel {
@@ -54,9 +59,22 @@ TEST(SquareWeights, EndgameGridFromMoveFortyOn) {
     EXPECT_EQ(g->SquareWeights[88], 30);
 }
 
+namespace fast = penalty_test;
+
+// The penalty of the fast search after a move of `mover` on the board of
+// `g`, with the rules the search would read from `g`.
+int FastPenalty(const GameState& g, int mover) {
+    return fast::PenaltyAfterMove(fast::PenaltyRulesOf(g), fast::DiscsOf(g, mover),
+                                  fast::DiscsOf(g, 3 - mover));
+}
+
+// The plain penalty written as the rules read, and the fast search's own.
+enum class PenaltyForm { Plain, Fast };
+
 // The penalties are scored over the squares that were empty when the search
-// started; for these positions that is every empty square.
-class Penalty : public ::testing::Test {
+// started; for these positions that is every empty square. Each case holds
+// for both forms of the penalty.
+class Penalty : public ::testing::TestWithParam<PenaltyForm> {
 protected:
     std::unique_ptr<GameState> g = test::StartGame();
 
@@ -72,19 +90,27 @@ protected:
         }
     }
     int computer() {
+        if (GetParam() == PenaltyForm::Fast) return FastPenalty(*g, ComputerCode);
         PenaltyAfterComputerMove(*g);
         return g->Penalty;
     }
     int human() {
+        if (GetParam() == PenaltyForm::Fast) return FastPenalty(*g, HumanCode);
         PenaltyAfterHumanMove(*g);
         return g->Penalty;
     }
 };
 
+INSTANTIATE_TEST_SUITE_P(BothForms, Penalty,
+                         ::testing::Values(PenaltyForm::Plain, PenaltyForm::Fast),
+                         [](const auto& info) {
+                             return info.param == PenaltyForm::Plain ? "Plain" : "Fast";
+                         });
+
 constexpr const char* Start =
     "........ ........ ........ ...CH... ...HC... ........ ........ ........";
 
-TEST_F(Penalty, StartPositionInBothPhases) {
+TEST_P(Penalty, StartPositionInBothPhases) {
     position(Start, 2);
     EXPECT_EQ(computer(), 20);
     EXPECT_EQ(human(), 20);
@@ -93,7 +119,7 @@ TEST_F(Penalty, StartPositionInBothPhases) {
     EXPECT_EQ(human(), 4);
 }
 
-TEST_F(Penalty, PotentialMobilityCountsMoverNeighboursOfListedEmptySquares) {
+TEST_P(Penalty, PotentialMobilityCountsMoverNeighboursOfListedEmptySquares) {
     // 22 has three computer neighbours (4), 38 has one (2), 88 none.
     position(". . . . . . . ."
              ". . C . . . . ."
@@ -115,7 +141,7 @@ TEST_F(Penalty, PotentialMobilityCountsMoverNeighboursOfListedEmptySquares) {
     EXPECT_EQ(computer(), 2);
 }
 
-TEST_F(Penalty, OpponentMobilityCountsEachSquareOnce) {
+TEST_P(Penalty, OpponentMobilityCountsEachSquareOnce) {
     // The human could play 44 in three directions over computer lines: 1.
     // At 11 the computer's run ends on an empty square, at 74 on the border.
     position(". C . . . . . ."
@@ -141,7 +167,7 @@ TEST_F(Penalty, OpponentMobilityCountsEachSquareOnce) {
     EXPECT_EQ(computer(), 1);
 }
 
-TEST_F(Penalty, CornerTermsNeedAnOccupiedCorner) {
+TEST_P(Penalty, CornerTermsNeedAnOccupiedCorner) {
     constexpr const char* Empty64 =
         "........ ........ ........ ........ ........ ........ ........ ........";
     // A corner, what stands on it and on its two edge neighbours, and the
@@ -195,7 +221,7 @@ TEST_F(Penalty, CornerTermsNeedAnOccupiedCorner) {
     EXPECT_EQ(computer(), -60);
 }
 
-TEST_F(Penalty, OpeningGridExcludesOnlyTheDiagonalNeighboursOfTheCorners) {
+TEST_P(Penalty, OpeningGridExcludesOnlyTheDiagonalNeighboursOfTheCorners) {
     // The human could play 22 (over 33 to 44) and 35 (over 45 to 55).
     position("........ ........ ..C..... ...CCC.. ...CC... ........ ........ ........", 3, 45, 0);
     g->Board[44] = HumanCode;
@@ -209,7 +235,7 @@ TEST_F(Penalty, OpeningGridExcludesOnlyTheDiagonalNeighboursOfTheCorners) {
     EXPECT_EQ(computer(), 2);
 }
 
-TEST_F(Penalty, HumanPenaltyIsTheComputerOneWithCodesExchanged) {
+TEST_P(Penalty, HumanPenaltyIsTheComputerOneWithCodesExchanged) {
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
         std::string picture;
@@ -223,6 +249,90 @@ TEST_F(Penalty, HumanPenaltyIsTheComputerOneWithCodesExchanged) {
         position(picture.c_str(), phase, moveNumber, 40);
         EXPECT_EQ(computer(), asHuman) << picture;
     }
+}
+
+// The corner term of the endgame penalty follows the schedule move number,
+// not MoveNumber.
+TEST_P(Penalty, LateCornerTermReadsTheScheduleMoveNumber) {
+    // Move 60, but the schedule read at 46 (still positional) or 47.
+    position("H C . . . . . ."
+             "C . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . ."
+             ". . . . . . . H",
+             3, 60, 46);
+    g->EmptyCount = 0;
+    for (const auto& [scheduleNumber, corner] : {std::pair{46, -16}, {47, 0}}) {
+        g->Search.ScheduleMoveNumber = scheduleNumber;
+        EXPECT_EQ(computer(), corner) << scheduleNumber;
+    }
+}
+
+// A random position, its empty squares listed as the search lists them, and
+// then some of those squares filled, as simulated moves fill them.
+void RandomSearchPosition(GameState& g, std::mt19937& random) {
+    std::string picture;
+    for (int i = 0; i < 64; ++i) picture.push_back(".CH"[random() % 3]);
+    test::SetBoard(g, picture);
+    g.SearchPhase = 2 + static_cast<int>(random() % 2);
+    g.MoveNumber = static_cast<int>(random() % 64);
+    g.LevelSchedule[8] = 40 + static_cast<int>(random() % 10);
+    g.Search.ScheduleMoveNumber = g.MoveNumber;
+    ResetSquareWeights(g);
+    ApplyEndgameWeights(g);
+    g.EmptyCount = 0;
+    for (int s = 11; s <= 88; ++s) {
+        if (IsPlayingSquare(s) && g.Board[s] == Empty) g.EmptySquares[++g.EmptyCount] = s;
+    }
+    for (int i = 1; i <= g.EmptyCount; ++i) {
+        if (random() % 4 == 0) g.Board[g.EmptySquares[i]] = 1 + static_cast<int>(random() % 2);
+    }
+}
+
+TEST(FastPenalty, AgreesWithThePlainRuleOnRandomPositions) {
+    std::mt19937 random(11);
+    auto g = test::StartGame();
+    for (int round = 0; round < 2000; ++round) {
+        RandomSearchPosition(*g, random);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", phase " << g->SearchPhase
+                                        << ", move " << g->MoveNumber);
+        PenaltyAfterComputerMove(*g);
+        EXPECT_EQ(FastPenalty(*g, ComputerCode), g->Penalty);
+        PenaltyAfterHumanMove(*g);
+        EXPECT_EQ(FastPenalty(*g, HumanCode), g->Penalty);
+    }
+}
+
+// The last ply takes its moves in the order of bounds built on this floor,
+// and skips a move whose bound lies at or below the best: a floor above the
+// penalty of any move would skip a move that scores more.
+TEST(FastPenalty, FloorIsNeverAboveThePenaltyAfterAMove) {
+    std::mt19937 random(5);
+    auto g = test::StartGame();
+    int exact = 0;
+    for (int round = 0; round < 2000; ++round) {
+        RandomSearchPosition(*g, random);
+        const fast::PenaltyRules rules = fast::PenaltyRulesOf(*g);
+        const fast::Bits own = fast::DiscsOf(*g, ComputerCode);
+        const fast::Bits opp = fast::DiscsOf(*g, HumanCode);
+        const fast::PenaltyFloor floor(rules, own, opp);
+        for (fast::Bits moves = fast::LegalMoves(own, opp, rules.Listed & ~(own | opp));
+             moves != 0; moves &= moves - 1) {
+            const int s = std::countr_zero(moves);
+            const fast::Bits flipped = fast::FlipsOf(s, own, opp);
+            const int penalty =
+                fast::PenaltyAfterMove(rules, own | (fast::Bits{1} << s) | flipped, opp & ~flipped);
+            EXPECT_LE(floor.Under(s), penalty) << "round " << round << ", square "
+                                               << fast::SquareOfBit(s) << ", phase "
+                                               << g->SearchPhase;
+            exact += floor.Under(s) == penalty ? 1 : 0;
+        }
+    }
+    // A floor far below every penalty would hold too, and order nothing.
+    EXPECT_GT(exact, 0);
 }
 
 } // namespace

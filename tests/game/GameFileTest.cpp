@@ -3,6 +3,7 @@
 // with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -137,6 +138,7 @@ TEST(GameFile, AValueOutOfItsRangeIsReportedWithItsLine) {
         {"HumanPassFlag", 0, "", "HumanPassFlag needs 1 value, not 0"},
         {"ComputerImage", 0, "0", "ComputerImage: \"0\" is outside 1..2"},
         {"ComputerImage", 1, "3", "ComputerImage: \"3\" is outside 1..2"},
+        {"ComputerImage", 2, "0", "ComputerImage: \"0\" is outside 1..2"},
         {"Board", 0, board.substr(1), "Board needs 64 letters written together, not 63"},
         {"Board", 1, "CH " + board.substr(2),
          "Board needs 64 letters written together, not 2 words"},
@@ -159,7 +161,7 @@ TEST(GameFile, AValueOutOfItsRangeIsReportedWithItsLine) {
         {"LastMove", 0, "i9", "LastMove is a square from a1 to h8, or none"},
         {"LastMove", 1, "a0", "LastMove is a square from a1 to h8, or none"},
         {"LastMove", 0, "", "LastMove is a square from a1 to h8, or none"},
-        {"SidePassed", 0, std::string(RecordSize, '3'),
+        {"SidePassed", 0, std::string(MoveNumberRange, '3'),
          "SidePassed: letter 1, \"3\", is not one of \"012\""},
         {"ResultShown", 0, "maybe",
          "ResultShown is one of nothing, blanks11, blanks12, wexel-wins, you-win, draw"},
@@ -215,12 +217,28 @@ TEST(GameFile, AFileOfTheWrongShapeIsReportedWithItsLine) {
          int(entry30) + 1, "entry 30 has no Board"},
         {"the last entry without its last move", [&](auto& l) { l.erase(l.end() - 2); },
          int(lastEntry) + 1, "entry 45 has no LastMove"},
-        {"a newer version", [](auto& l) { l[0] = "Wexel game file 2"; }, 1,
-         "the file is of version 2; this Wexel reads versions up to 1"},
+        {"a newer version", [](auto& l) { l[0] = "Wexel game file 3"; }, 1,
+         "the file is of version 3; this Wexel reads versions up to 2"},
+        {"version 2 without the move numbers past 61",
+         [](auto& l) { l[0] = "Wexel game file 2"; }, last,
+         "HumanToMoveBeyond is missing"},
+        {"a version 1 file with the move numbers past 61",
+         [](auto& l) { l.insert(l.begin() + 1, "SidePassedBeyond " + std::string(62, '0')); }, 2,
+         "unknown field \"SidePassedBeyond\""},
         {"no version", [](auto& l) { l[0] = "Wexel game file"; }, 1,
          "the first line names no version of the format"},
         {"a version in words", [](auto& l) { l[0] = "Wexel game file one"; }, 1,
          "the first line names no version of the format"},
+        {"version 0", [](auto& l) { l[0] = "Wexel game file 0"; }, 1,
+         "the first line names no version of the format"},
+        {"a version run into the name", [](auto& l) { l[0] = "Wexel game file1"; }, 1,
+         "the first line names no version of the format"},
+        {"an entry given twice",
+         [&](auto& l) {
+             const std::vector<std::string> block(l.begin() + entry30, l.begin() + entry30 + 5);
+             l.insert(l.begin() + entry30 + 5, block.begin(), block.end());
+         },
+         int(entry30) + 6, "entry 30 is given twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,6 +248,56 @@ TEST(GameFile, AFileOfTheWrongShapeIsReportedWithItsLine) {
         EXPECT_FALSE(r.game);
         EXPECT_EQ(r.line, c.line);
         EXPECT_EQ(r.error, c.error);
+    }
+}
+
+TEST(GameFile, LinesEndingInACarriageReturnAloneAreReportedAsSuch) {
+    std::string text = WriteGameFile(Varied());
+    std::replace(text.begin(), text.end(), '\n', '\r');
+    const ReadResult r = Read(text);
+    EXPECT_FALSE(r.game);
+    EXPECT_EQ(r.line, 1);
+    EXPECT_EQ(r.error, "the lines end in a carriage return alone; line ends are a line feed, "
+                       "with or without one");
+}
+
+// Only a schedule the level commands leave opens: any other could ask the
+// computer for searches deeper than any level's.
+TEST(GameFile, TheScheduleMustBeOneTheLevelCommandsLeave) {
+    const std::vector<std::string> good = Lines(WriteGameFile(Varied()));
+    const struct {
+        int level;
+        const char* schedule;
+        bool opens;
+    } cases[] = {
+        {4, "0 29 39 43 45 46 46 46 46 70 70", true},
+        {7, "0 1 1 1 35 44 44 44 44 44 44", true},
+        {9, "47 47 47 47 47 47 47 47 47 47 47", true},
+        // Fun1 writes its first threshold over what the level before left, or
+        // over a new game's zeros.
+        {8, "70 29 39 43 45 46 46 46 46 70 70", true},
+        {8, "70 47 47 47 47 47 47 47 47 47 47", true},
+        {8, "70 0 0 0 0 0 0 0 0 0 0", true},
+        {8, "70 1 1 1 35 44 44 44 44 44 44", true},
+        {4, "0 0 0 0 0 0 0 0 0 0 0", false},
+        {7, "0 1 1 1 35 44 44 44 44 44 45", false},
+        {7, "0 29 39 43 45 46 46 46 46 70 70", false},
+        {8, "0 29 39 43 45 46 46 46 46 70 70", false},
+        {8, "70 29 39 43 45 46 46 46 46 70 71", false},
+        {9, "47 47 47 47 47 47 47 47 47 47 16777216", false},
+    };
+    const std::size_t at = Find(good, "LevelSchedule");
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = good;
+        lines[Find(good, "LevelNumber")] = "LevelNumber " + std::to_string(c.level);
+        lines[at] = std::string("LevelSchedule ") + c.schedule;
+        SCOPED_TRACE(lines[at] + " at level " + std::to_string(c.level));
+        const ReadResult r = Read(Join(lines));
+        EXPECT_EQ(r.game.has_value(), c.opens) << r.error;
+        if (c.opens) continue;
+        EXPECT_EQ(r.line, int(at) + 1);
+        EXPECT_EQ(r.error, "LevelSchedule is not the schedule of LevelNumber " +
+                               std::to_string(c.level));
     }
 }
 

@@ -165,8 +165,9 @@ TEST_F(RecordedGame, NewMoveAfterTakingBackEndsTheRecordThere) {
 
 TEST_F(RecordedGame, PassButtonShowsExactlyWhenTheHumanHasNoMoveAndThePassFlagIsCleared) {
     exchanges(2);
-    // Entry 5: a position in which the human has no move, whoever is to move.
-    test::SetBoard(*g, "........ ........ ........ ...CC... ...CC... ........ ........ HH......");
+    // Entry 5: a position in which the human has no move, whoever is to
+    // move, and the computer has one (a1).
+    test::SetBoard(*g, "........ H....... C....... C....... C....... C....... C....... C.......");
     RecordPosition(*g);
     g->ComputerPassFlag = 1;
     takeback(*g, w);
@@ -180,8 +181,20 @@ TEST_F(RecordedGame, PassButtonShowsExactlyWhenTheHumanHasNoMoveAndThePassFlagIs
     EXPECT_TRUE(w.visible(Control::btnpass));
     EXPECT_EQ(g->HumanPassFlag, 1);
     EXPECT_EQ(g->ComputerPassFlag, 0);
-    EXPECT_EQ(w.textOf(Control::lblhdisc), "4");
-    EXPECT_EQ(w.textOf(Control::lblpdisc), "2");
+    EXPECT_EQ(w.textOf(Control::lblhdisc), "6");
+    EXPECT_EQ(w.textOf(Control::lblpdisc), "1");
+}
+
+TEST_F(RecordedGame, PassButtonStaysHiddenInAFinishedPosition) {
+    exchanges(2);
+    // Entry 5: neither side has a move.
+    test::SetBoard(*g, "........ ........ ........ ...CC... ...CC... ........ ........ HH......");
+    RecordPosition(*g);
+    takeback(*g, w);
+    endpositionClick(*g, w);
+    EXPECT_TRUE(showsEntry(5));
+    EXPECT_EQ(g->HumanPassFlag, 1);
+    EXPECT_FALSE(w.visible(Control::btnpass));
 }
 
 TEST_F(RecordedGame, EntriesOfAnEarlierGameAreNeverShown) {

@@ -61,7 +61,12 @@ TEST(Position, TheStartPositionOpensAsANewGame) {
     for (char& c : spelled) c = c == '-' ? '.' : c == 'X' ? '*' : 'o';
     for (const std::string& text :
          {spelled + " *", StartSquares + "\tx;", StartSquares + " X ;",
-          "  " + StartSquares + "  X;  ", "# the start\r\n" + StartSquares + " X\r\n\r\n"}) {
+          "  " + StartSquares + "  X;  ", "# the start\r\n" + StartSquares + " X\r\n\r\n",
+          StartSquares + " b", StartSquares + " B;", StartSquares + " Black",
+          StartSquares + " black",
+          // An endgame suite's line: the moves' scores follow the side.
+          StartSquares + " X; F5:+0; D6:-2;", StartSquares + " X;F5:+0",
+          StartSquares + " B; pa:0"}) {
         SCOPED_TRACE(text);
         const ReadResult same = Read(text);
         ASSERT_TRUE(same.game) << same.error;
@@ -84,6 +89,13 @@ TEST(Position, ASetUpPositionOpensForEitherSideToMove) {
         SCOPED_TRACE(c.side);
         const ReadResult r = Read(EmptyCentre + " " + c.side);
         ASSERT_TRUE(r.game) << r.error;
+        const std::string word = c.side == 'X' ? "Black" : "White";
+        for (const std::string& side :
+             {word, word.substr(0, 1), std::string(1, char(word[0] + 32))}) {
+            const ReadResult same = Read(EmptyCentre + " " + side);
+            ASSERT_TRUE(same.game) << side << ": " << same.error;
+            EXPECT_EQ(test::Differences(*same.game, *r.game), "") << side;
+        }
         const GameState& g = r.game->game();
         EXPECT_EQ(BoardPicture(g), c.picture);
         EXPECT_EQ(g.HumanImage, c.humanImage);
@@ -135,31 +147,57 @@ TEST(Position, BadLengthsAndCharactersAreReported) {
     const struct {
         std::string text;
         int line;
+        int column;
         const char* error;
     } cases[] = {
-        {StartSquares.substr(1) + " X", 1, "the board has 63 squares instead of 64"},
-        {StartSquares + "- X", 1, "the board has 65 squares instead of 64"},
-        {StartSquares.substr(0, 20) + " " + StartSquares.substr(20) + " X", 1,
+        {StartSquares.substr(1) + " X", 1, 1, "the board has 63 squares instead of 64"},
+        {StartSquares + "- X", 1, 1, "the board has 65 squares instead of 64"},
+        {StartSquares.substr(0, 20) + " " + StartSquares.substr(20) + " X", 1, 1,
          "the board has 20 squares instead of 64"},
-        {StartSquares.substr(0, 10) + "Z" + StartSquares.substr(11) + " X", 1,
+        {"  " + StartSquares.substr(0, 10) + "Z" + StartSquares.substr(11) + " X", 1, 13,
          "square c2: \"Z\" is not a square (X or * black, O white, - or . empty)"},
-        {StartSquares + "Z X", 1, "unexpected \"Z\" right after the 64 squares"},
-        {StartSquares, 1, "the side to move (X or O) is missing"},
-        {StartSquares + " ", 1, "the side to move (X or O) is missing"},
-        {StartSquares + " -", 1, "\"-\" is not a side to move (X or * black, O white)"},
-        {StartSquares + " X O", 1, "unexpected \"O\" after the side to move"},
-        {StartSquares + " X;;", 1, "unexpected \";\" after the side to move"},
-        {StartSquares + " X\n# and then\n" + StartSquares + " O", 3,
-         "unexpected text after the position"},
-        {"------", 1, "the board has 6 squares instead of 64"},
+        {StartSquares + "Z X", 1, 65, "unexpected \"Z\" right after the 64 squares"},
+        {StartSquares, 1, 64, "the side to move (X or O) is missing"},
+        {StartSquares + " ", 1, 64, "the side to move (X or O) is missing"},
+        {StartSquares + " -", 1, 66,
+         "\"-\" is not a side to move (X, *, B or Black for black; O, W or White for white)"},
+        {StartSquares + " Blue", 1, 66,
+         "\"Blue\" is not a side to move (X, *, B or Black for black; O, W or White for white)"},
+        {StartSquares + " X O", 1, 68, "unexpected \"O\" after the side to move"},
+        {StartSquares + " XF", 1, 66,
+         "\"XF\" is not a side to move (X, *, B or Black for black; O, W or White for white)"},
+        {StartSquares + " X F", 1, 68, "unexpected \"F\" after the side to move"},
+        {StartSquares + " X;;", 1, 68, "unexpected \";\" after the side to move"},
+        {StartSquares + " X; A2+38;", 1, 71, "unexpected \"+\" after the side to move"},
+        {StartSquares + " X; A2:;", 1, 72, "unexpected \";\" after the side to move"},
+        {StartSquares + " X; A2:+38 C7:+36", 1, 76, "unexpected \"C\" after the side to move"},
+        {StartSquares + " X\n# and then\n" + StartSquares + " Q", 3, 66,
+         "\"Q\" is not a side to move (X, *, B or Black for black; O, W or White for white) (in "
+         "a suite of positions every line holds one)"},
+        {StartSquares + " X\nf5 d6", 2, 1,
+         "square a1: \"f\" is not a square (X or * black, O white, - or . empty) (in a suite of "
+         "positions every line holds one)"},
+        {"------", 1, 1, "the board has 6 squares instead of 64"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const ReadResult r = Read(c.text);
         EXPECT_FALSE(r.game);
         EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.column, c.column);
         EXPECT_EQ(r.error, c.error);
     }
+}
+
+TEST(Position, ASuiteOfPositionsOpensItsFirstAndSaysHowManyThereAre) {
+    const ReadResult first = Read(EmptyCentre + " X");
+    ASSERT_TRUE(first.game);
+    EXPECT_EQ(first.notice, "");
+    const ReadResult suite = Read("# three endgames\n" + EmptyCentre + " X; E1:+4; A8:+2;\n" +
+                                  StartSquares + " O; F5:-1;\n\n" + StartSquares + " X\n");
+    ASSERT_TRUE(suite.game) << suite.error;
+    EXPECT_EQ(test::Differences(*suite.game, *first.game), "");
+    EXPECT_EQ(suite.notice, "The text holds 3 positions; the first one is opened.");
 }
 
 TEST(Position, ThePositionIsWrittenWithTheSideToMove) {

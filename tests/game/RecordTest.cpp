@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "game/SquareWeights.h"
 #include "game/Record.h"
@@ -69,19 +70,69 @@ TEST(Record, RestoreBringsBackBoardCountsWeightsAndColours) {
     EXPECT_EQ(g->MoveNumber, 45);
 }
 
-TEST(Record, MoveNumbersWithoutAnEntryAreRecordedAsTheEndOnly) {
-    for (const int from : {61, 80, -5, -1}) {
+TEST(Record, EveryRecordedPositionGetsAnEntryOfTheLine) {
+    // The start position has 4 discs: from move number 63 on a line could
+    // still run to 123, the record's last entry, before the board is full.
+    const struct {
+        int from;
+        int recorded;
+    } cases[] = {
+        {60, 61}, {61, 62}, {80, 81}, {122, 123}, {123, 63}, {5000, 63},
+        {-1, 0},  {-2, 1},  {-5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
         auto g = test::StartGame();
-        g->MoveNumber = from;
+        g->MoveNumber = c.from;
         RecordPosition(*g);
-        EXPECT_EQ(g->MoveNumber, from + 1);
-        EXPECT_EQ(g->RecordLength, from + 1);
-        for (int n = 0; n < RecordSize; ++n) {
-            EXPECT_EQ(InLine(*g, n), n == from + 1) << from << " " << n;
-        }
-        if (from + 1 < 0 || from + 1 >= RecordSize) {
-            for (const RecordEntry& e : g->GameRecord) EXPECT_TRUE(entryIsBlank(e)) << from;
-        }
+        EXPECT_EQ(g->MoveNumber, c.recorded);
+        EXPECT_EQ(g->RecordLength, c.recorded);
+        for (int n = 0; n < RecordSize; ++n) EXPECT_EQ(InLine(*g, n), n == c.recorded) << n;
+        EXPECT_EQ(std::memcmp(g->GameRecord[c.recorded].Board, g->Board, sizeof g->Board), 0);
+    }
+}
+
+// A set-up position with `discs` discs (the computer's first, then the
+// human's), handed over at move number `from`.
+std::unique_ptr<GameState> SetUpAt(int from, int discs) {
+    auto g = test::EmptyGame();
+    for (int i = 0; i < discs; ++i) {
+        const int s = SquareOf(1 + i / 8, 1 + i % 8);
+        g->Board[s] = i == 0 ? ComputerCode : HumanCode;
+        ++(i == 0 ? g->ComputerDiscs : g->HumanDiscs);
+    }
+    g->MoveNumber = from;
+    return g;
+}
+
+TEST(Record, SetUpPositionsOutsideTheMoveNumbersOfAGameLandWhereTheirLineFits) {
+    const struct {
+        int from, discs, recorded;
+        const char* why;
+    } cases[] = {
+        {40, 30, 41, "inside 0..61: the next move number"},
+        {60, 2, 61, "inside 0..61 even when the line may run on to 123"},
+        {-1, 3, 0, "up to 0 is inside too"},
+        {61, 34, 62, "past 61, the next while the line fits: 62 + 30 empty squares"},
+        {93, 34, 93, "past 61, the highest from which it fits: 34 + 59"},
+        {70, 64, 71, "a full board fits anywhere"},
+        {130, 64, 123, "a full board at the record's end"},
+        {80, 2, 61, "two discs: 61, which 62 empty squares lead to 123 from"},
+        {62, 1, 60, "one disc"},
+        {70, 0, 59, "no disc at all"},
+        {-3, 2, 1, "below 0: at 1, which the jump to the first position shows"},
+        {-9, 0, 1, "far below 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto g = SetUpAt(c.from, c.discs);
+        RecordSetUpPosition(*g);
+        EXPECT_EQ(g->MoveNumber, c.recorded);
+        EXPECT_EQ(g->RecordLength, c.recorded);
+        EXPECT_TRUE(InLine(*g, c.recorded));
+        EXPECT_EQ(g->GameRecord[c.recorded].ComputerDiscs + g->GameRecord[c.recorded].HumanDiscs,
+                  c.discs);
+        EXPECT_LE(c.recorded + 64 - c.discs, RecordSize - 1) << "the line from here fits";
     }
 }
 

@@ -228,12 +228,14 @@ TEST_F(PlayHumanMoveTest, TurnMarkIsConsultedOnlyAboveMoveNumberZero) {
     click(4, 3);
     EXPECT_EQ(g->HumanMoveDone, 1);
 
-    // A setup can leave a negative move number: the human may move there.
+    // A setup can leave a negative move number: the human may move there,
+    // and the move is recorded at 1, where the record can keep it.
     g = test::StartGame();
     g->MoveNumber = -3;
     click(4, 3);
     EXPECT_EQ(g->HumanMoveDone, 1);
-    EXPECT_EQ(g->MoveNumber, -2);
+    EXPECT_EQ(g->MoveNumber, 1);
+    EXPECT_TRUE(InLine(*g, 1));
 
     g = test::StartGame();
     g->MoveNumber = 7;

@@ -3,6 +3,7 @@
 // written back as a transcript.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -68,31 +69,76 @@ TEST(Transcript, EveryNotationOfAGameOpensTheSameGame) {
 }
 
 TEST(Transcript, ReportsTheFirstMoveTheRulesDoNotAllow) {
+    const std::string whole(FullGame);
+    const int end = int(whole.size()) + 2; // the column after "<game> "
     const struct {
         std::string text;
         int line;
+        int column;
         const char* error;
     } cases[] = {
-        {"f5 f5", 1, "move 2 (f5) is not a legal move for white"},
-        {"f5 d6 a1", 1, "move 3 (a1) is not a legal move for black"},
-        {"f5\nd6\n# a comment\nc3\nh8 d3", 5, "move 4 (h8) is not a legal move for white"},
-        {"f5 d9", 1, "\"d9\" is not a square (a1 to h8)"},
-        {"f5 d", 1, "\"d\" is not a square (a1 to h8)"},
-        {"f5 i4", 1, "\"i\" is not part of a move"},
-        {"f5; d6", 1, "\";\" is not part of a move"},
-        {"f5 pass d6", 1, "the pass before move 2: white has a legal move"},
-        {"pass f5", 1, "the pass before move 1: black has a legal move"},
-        {"1.", 1, "the transcript holds no move"},
-        {"f5\n1. d6 \xC3\xA9", 2, "byte 0xC3 is not part of a move"},
-        {std::string(FullGame) + "b2", 1, "move 61 (b2) comes after the end of the game"},
+        {"f5 f5", 1, 4, "move 2 (f5) is not a legal move for white"},
+        {"f5 d6 a1", 1, 7, "move 3 (a1) is not a legal move for black"},
+        {"f5\nd6\n# a comment\nc3\n  h8 d3", 5, 3, "move 4 (h8) is not a legal move for white"},
+        {"f5 d9", 1, 4, "\"d9\" is not a square (a1 to h8)"},
+        {"f5 d", 1, 4, "\"d\" is not a square (a1 to h8)"},
+        {"f5 d6 c3 d3 e 3", 1, 13, "\"e\" is not a square (a1 to h8)"},
+        {"f5 i4", 1, 4, "\"i\" is not part of a move"},
+        {"f5; d6", 1, 3, "\";\" is not part of a move"},
+        {"f5 pass d6", 1, 4, "the pass before move 2: white has a legal move"},
+        {"f5 PA d6", 1, 4, "the pass before move 2: white has a legal move"},
+        {"pass f5", 1, 1, "the pass before move 1: black has a legal move"},
+        {"1.", 1, 1, "the transcript holds no move"},
+        {"f5\n1. d6 \xC3\xA9", 2, 7, "byte 0xC3 is not part of a move"},
+        {whole + " b2", 1, end, "move 61 (b2) comes after the end of the game"},
+        // A pass after the end is refused like a move there, however many.
+        {whole + " pass", 1, end, "the pass after move 60 comes after the end of the game"},
+        {whole + " pass pass", 1, end, "the pass after move 60 comes after the end of the game"},
+        {whole + " pa", 1, end, "the pass after move 60 comes after the end of the game"},
+        // The result line of a finished game.
+        {whole + "\nfinal: black 30 white 34", 2, 14,
+         "the result 30-34 is not the game's: black 14, white 50"},
+        {whole + "\nwell played", 2, 1,
+         "after the end of the game only a result may follow, such as \"black 38 white 26\""},
+        {whole + "\n14-50\n14-50", 3, 1, "the result is given twice"},
+        {whole + "\n14-50\nb2", 3, 1, "move 61 (b2) comes after the end of the game"},
+        {"f5 d6\nfinal: black 38 white 26", 2, 14,
+         "the result 38-26 comes before the end of the game: black has a legal move"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 40));
+        SCOPED_TRACE(c.text.substr(0, 40) + "..." +
+                     c.text.substr(std::max<int>(0, int(c.text.size()) - 20)));
         const ReadResult r = Read(c.text);
         EXPECT_FALSE(r.game);
         EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.column, c.column);
         EXPECT_EQ(r.error, c.error);
     }
+}
+
+TEST(Transcript, AResultLineAfterTheEndIsPassedOver) {
+    const ReadResult plain = Read(FullGame);
+    ASSERT_TRUE(plain.game) << plain.error;
+    for (const char* result : {"final: black 14 white 50", "14-50", "White 50 - Black 14",
+                               "Result: 14 - 50 (white wins)", "# the result\n  14:50  "}) {
+        SCOPED_TRACE(result);
+        const ReadResult r = Read(std::string(FullGame) + "\n" + result + "\n");
+        ASSERT_TRUE(r.game) << r.line << ": " << r.error;
+        EXPECT_EQ(test::Differences(*r.game, *plain.game), "");
+    }
+}
+
+TEST(Transcript, ATextOfOneMiBIsReadAndOneByteMoreIsNot) {
+    std::string text = std::string(FullGame) + "\n#";
+    text.resize(MaxGameTextSize - 1, '-');
+    text += '\n';
+    ASSERT_EQ(text.size(), MaxGameTextSize);
+    const ReadResult atBound = Read(text);
+    EXPECT_TRUE(atBound.game) << atBound.error;
+    text += ' ';
+    const ReadResult over = Read(text);
+    EXPECT_FALSE(over.game);
+    EXPECT_EQ(over.error, "it is larger than 1 MiB");
 }
 
 TEST(Transcript, PassesMayBeWrittenOrLeftOut) {
@@ -101,7 +147,7 @@ TEST(Transcript, PassesMayBeWrittenOrLeftOut) {
     const std::string head = FirstMoves(50);
     const std::string middle(FullGame.substr(100, 10));
     const std::string tail(FullGame.substr(110));
-    for (const char* pass : {"pass", "PASS", "ps", "--"}) {
+    for (const char* pass : {"pass", "PASS", "Pass", "ps", "--", "PA", "pa"}) {
         SCOPED_TRACE(pass);
         const ReadResult written = Read(head + " " + pass + " " + middle + pass + tail);
         ASSERT_TRUE(written.game) << written.error;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +193,123 @@ TEST_F(KeysDuringThink, AreHandledAfterTheTurnInOrder) {
     QTest::qWait(50);
     EXPECT_EQ(state().Board[second], HumanCode) << name;
     EXPECT_EQ(state().MoveNumber, 4);
+}
+
+} // namespace
+} // namespace wexel::test
+
+namespace wexel::test {
+namespace {
+
+using KeysAfterMenus = FormTest;
+
+QMenu* OpenByMouse(TForm1& form, const char* menuName) {
+    QMenuBar* bar = form.menuBar();
+    QMenu* menu = form.findChild<QMenu*>(QString::fromLatin1(menuName));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTest::qWait(20);
+    return menu;
+}
+
+// Opens the menu by its key, then closes it with Escape.
+std::function<void(FormTest&)> ByKey(Qt::Key key, Qt::KeyboardModifiers modifiers,
+                                     const char* menuName) {
+    return [=](FormTest& t) {
+        Press(*t.form, key, modifiers);
+        QTest::qWait(20);
+        QMenu* menu = t.find<QMenu>(menuName);
+        ASSERT_TRUE(menu->isVisible());
+        Press(*t.form, Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible());
+    };
+}
+
+TEST_F(KeysAfterMenus, ReachTheBoardHoweverTheMenuClosed) {
+    const struct {
+        const char* name;
+        std::function<void(FormTest&)> openAndClose;
+    } cases[] = {
+        {"Escape", [](FormTest& t) {
+             QMenu* menu = OpenByMouse(*t.form, "Game");
+             ASSERT_TRUE(menu->isVisible());
+             Press(*t.form, Qt::Key_Escape);
+             EXPECT_FALSE(menu->isVisible());
+         }},
+        {"a second click on its title", [](FormTest& t) {
+             QMenu* menu = OpenByMouse(*t.form, "Level1");
+             ASSERT_TRUE(menu->isVisible());
+             OpenByMouse(*t.form, "Level1");
+             EXPECT_FALSE(menu->isVisible());
+         }},
+        {"an item chosen", [](FormTest& t) {
+             t.form->controller().trigger(Control::Fun11);
+             QMenu* menu = OpenByMouse(*t.form, "Level1");
+             const QPoint at = menu->actionGeometry(t.action(Control::Master1)).center();
+             QTest::mouseMove(menu, at - QPoint(5, 0));
+             QTest::mouseMove(menu, at);
+             QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+             EXPECT_FALSE(menu->isVisible());
+             EXPECT_NE(t.state().LevelNumber, 8) << "a level other than Fun1 chosen";
+         }},
+        {"a click outside it", [](FormTest& t) {
+             QMenu* menu = OpenByMouse(*t.form, "View1");
+             ASSERT_TRUE(menu->isVisible());
+             QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-50, 300));
+             QTest::qWait(20);
+             EXPECT_FALSE(menu->isVisible());
+         }},
+        {"Alt+G, then Escape", ByKey(Qt::Key_G, Qt::AltModifier, "Game")},
+        {"Alt+L, then Escape", ByKey(Qt::Key_L, Qt::AltModifier, "Level1")},
+        {"Alt+V, then Escape", ByKey(Qt::Key_V, Qt::AltModifier, "View1")},
+        {"F10, then Escape", ByKey(Qt::Key_F10, {}, "Game")},
+        {"the about box closed", [](FormTest& t) {
+             QTimer::singleShot(50, [&t] { QTest::keyClick(t.about, Qt::Key_Escape); });
+             t.form->controller().trigger(Control::About1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->controller().trigger(Control::New_game);
+        find<QPushButton>("dxButton1")->setFocus();
+        c.openAndClose(*this);
+        QTest::qWait(20);
+        Press(*form, Qt::Key_F);
+        Press(*form, Qt::Key_5);
+        EXPECT_EQ(state().Board[65], HumanCode) << "f5 played";
+        EXPECT_EQ(state().MoveNumber, 2);
+        form->controller().trigger(Control::New_game);
+        Press(*form, Qt::Key_Down);
+        EXPECT_TRUE(find<BoardView>("board")->cursor().has_value()) << "an arrow shows the cursor";
+    }
+}
+
+TEST_F(KeysAfterMenus, DesktopKeysTakeBackGoForwardAndQuit) {
+    playFirstMove();
+    int second = 0;
+    for (int s = 11; s <= 88 && second == 0; ++s) {
+        if (IsPlayingSquare(s) && state().LegalMap[s / 10][s % 10] == 1) second = s;
+    }
+    ASSERT_NE(second, 0);
+    clickCell(second / 10, second % 10);
+    ASSERT_EQ(state().MoveNumber, 4);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int moveNumber;
+    } steps[] = {
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, 3},
+        {"Backspace", Qt::Key_Backspace, {}, 2},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 3},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, 4},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        Press(*form, step.key, step.modifiers);
+        EXPECT_EQ(state().MoveNumber, step.moveNumber);
+    }
+    Press(*form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible()) << "Ctrl+Q closes the window";
 }
 
 } // namespace

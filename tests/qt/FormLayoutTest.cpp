@@ -250,7 +250,17 @@ TEST_F(FormLayout, MenuBarHoldsGameLevelViewAndAbout) {
                                    {"Pastegame1", "Paste game", "Ctrl+V", false},
                                    {nullptr, "", "", false},
                                    {"Setupboard", "Setup Board", "", true},
+                                   {nullptr, "", "", false},
+                                   {"Quit1", "Quit", "Ctrl+Q", false},
                                });
+    EXPECT_EQ(action(Control::tback)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Del")),
+                                   QKeySequence(QStringLiteral("Ctrl+Z")),
+                                   QKeySequence(QStringLiteral("Backspace"))}));
+    EXPECT_EQ(action(Control::forw)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ins")),
+                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
     ExpectMenu(top[1]->menu(), {
                                    {"Fun11", "Fun1 ", "", true},
                                    {"Fun21", "Fun2", "", true},
@@ -264,6 +274,7 @@ TEST_F(FormLayout, MenuBarHoldsGameLevelViewAndAbout) {
                                    {"LastMove1", "Last move", "Ctrl+L", true},
                                    {"StatusLine1", "Status line", "Ctrl+T", true},
                                    {"MoveList1", "Move list", "Ctrl+K", true},
+                                   {"Coordinates1", "Coordinates", "", true},
                                });
 
     const QActionGroup* group = action(Control::Fun11)->actionGroup();

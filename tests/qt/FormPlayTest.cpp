@@ -7,7 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -63,17 +62,13 @@ public:
         int position;
         BoardText board;
         bool sameAsFreshPaint;
-        bool eventLoopRan;
     };
     std::vector<Moment> moments;
-    bool eventLoopRan = false;
 
     void setProgress(int position) override {
         TForm1::setProgress(position);
-        if (moments.empty()) QTimer::singleShot(0, this, [this] { eventLoopRan = true; });
         const QImage screen = ClientOnScreen(*this);
-        moments.push_back(
-            {position, ShownBoard(screen), screen == ClientRendered(*this), eventLoopRan});
+        moments.push_back({position, ShownBoard(screen), screen == ClientRendered(*this)});
     }
 };
 
@@ -100,14 +95,10 @@ TEST_F(ImmediateDrawing, HumanMoveAndProgressAreOnScreenWhileTheComputerSearches
     for (const ProbeForm::Moment& m : moments) {
         SCOPED_TRACE(m.position);
         EXPECT_TRUE(m.sameAsFreshPaint) << "the screen lags behind the window's state";
-        EXPECT_FALSE(m.eventLoopRan) << "events were handled during the turn";
         advanced = advanced || m.position >= 5;
     }
     EXPECT_TRUE(advanced);
 
-    // What arrived during the turn is handled once it is over.
-    QTest::qWait(20);
-    EXPECT_TRUE(probe().eventLoopRan);
 }
 
 TEST_F(FormPlay, ProgressAboveAHundredShowsAFullBar) {

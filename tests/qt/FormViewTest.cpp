@@ -20,6 +20,7 @@
 #include "ui/StatusLine.h"
 #include "ui/qt/MoveListWidget.h"
 #include "ui/qt/StatusLineWidget.h"
+#include "ui/qt/ViewPanels.h"
 
 namespace wexel::test {
 namespace {
@@ -67,17 +68,59 @@ TEST_F(FormView, ItemsAndShortcutsSwitchTheirOptionAndTheFileKeepsIt) {
         EXPECT_FALSE(OptionOf(form->controller().view().options(), i.item));
         action(i.item)->trigger();
     }
-    // A new run opens with all three on, the window grown for the panels
-    // and still centred.
+    // Coordinates has its menu item only.
+    EXPECT_FALSE(action(Control::Coordinates1)->isChecked()) << "off on a first run";
+    action(Control::Coordinates1)->trigger();
+    EXPECT_TRUE(FileText(viewPath()).contains(QStringLiteral("Coordinates=1")));
+    // A new run opens with all four on, the window grown for the panels
+    // and the bands of coordinates, and still centred.
     form.reset();
     SetUp();
     for (const Control c : ViewItems) EXPECT_TRUE(action(c)->isChecked());
-    EXPECT_EQ(form->size(), clientAndBar(ClientWidth + MoveListWidget::Width,
-                                         ClientHeight + StatusLineWidget::Height));
+    const int band = 2 * ViewPanels::CoordinateBand;
+    EXPECT_EQ(form->size(), clientAndBar(ClientWidth + band + MoveListWidget::Width,
+                                         ClientHeight + band + StatusLineWidget::Height));
+    EXPECT_EQ(client()->pos(), QPoint(band / 2, band / 2));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     if (screen.width() >= form->width() && screen.height() >= form->height()) {
         EXPECT_LE((form->geometry().center() - screen.center()).manhattanLength(), 2);
     }
+}
+
+TEST_F(FormView, CoordinatesNameTheColumnsAboveAndBelowAndTheRowsBeside) {
+    const QImage before = ClientRendered(*form);
+    action(Control::Coordinates1)->trigger();
+    EXPECT_EQ(ClientRendered(*form), before) << "the client area is as it was";
+    auto* panels = find<ViewPanels>("ViewPanels");
+    const QImage picture = panels->grab().toImage();
+    const double ratio = picture.devicePixelRatio();
+    const int band = ViewPanels::CoordinateBand;
+    // Dark pixels in a logical rectangle of the panels' picture.
+    const auto inked = [&](const QRect& r) {
+        const QRect device(int(r.x() * ratio), int(r.y() * ratio), int(r.width() * ratio),
+                           int(r.height() * ratio));
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 100) return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 1; i <= 8; ++i) {
+        SCOPED_TRACE(i);
+        const int x = band + CellLeft(i), y = band + CellTop(i);
+        EXPECT_TRUE(inked(QRect(x + 12, 0, 25, band))) << "a letter above";
+        EXPECT_TRUE(inked(QRect(x + 12, band + ClientHeight, 25, band))) << "a letter below";
+        EXPECT_TRUE(inked(QRect(0, y + 12, band, 25))) << "a digit at the left";
+        EXPECT_TRUE(inked(QRect(band + ClientWidth, y + 12, band, 25))) << "a digit at the right";
+        // Between two names the band is blank.
+        EXPECT_FALSE(inked(QRect(x + 44, 0, 8, band))) << "blank between letters";
+    }
+    // A click on the board still plays the square under it.
+    clickCell(4, 3);
+    EXPECT_EQ(state().MoveNumber, 2);
+    action(Control::Coordinates1)->trigger();
+    EXPECT_EQ(client()->pos(), QPoint(0, 0));
 }
 
 TEST_F(FormView, TheWindowGrowsByThePanelsAndTheClientAreaStaysInPlace) {
@@ -207,11 +250,16 @@ TEST_F(FormView, EveryStatusTextFitsTheNarrowWindow) {
     auto* text = find<QLabel>("StatusText");
     for (const char* t : {SetupText, ComputerToMoveText, HumanMustPassText, ComputerPassedText}) {
         SCOPED_TRACE(t);
-        StatusLine line{LightDisc, DarkDisc, t != SetupText, t};
+        StatusLine line{LightDisc, DarkDisc, t != SetupText, t, "Grand Master"};
         statusLine()->showLine(line);
         statusLine()->layout()->activate();
         EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()));
         EXPECT_LE(text->geometry().right(), statusLine()->width() - 1);
+        const auto* level = find<QLabel>("StatusLevel");
+        if (t != SetupText) {
+            EXPECT_GT(level->geometry().left(), text->geometry().right()) << "the level beside";
+            EXPECT_LE(level->geometry().right(), statusLine()->width() - 1);
+        }
     }
 }
 

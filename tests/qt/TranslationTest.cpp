@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -240,6 +241,18 @@ TEST(TranslatedDialogs, ShowTheirTextsInTheLanguage) {
         seen << modal->windowTitle();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             seen << dialog->nameFilters().join(QLatin1Char('|'));
+            // Choosing the GGF type makes a name without an ending a GGF file,
+            // whatever language the type is shown in.
+            if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+                const int ggf = types->findText(QStringLiteral("GGF-Partien (*.ggf)"));
+                if (ggf >= 0) {
+                    // As a choice in the list tells it.
+                    types->setCurrentIndex(ggf);
+                    Q_EMIT types->activated(ggf);
+                    Q_EMIT types->textActivated(types->itemText(ggf));
+                    seen << dialog->defaultSuffix();
+                }
+            }
             for (auto* box : dialog->findChildren<QDialogButtonBox*>()) {
                 if (auto* cancel = box->button(QDialogButtonBox::Cancel)) seen << cancel->text();
             }
@@ -257,7 +270,8 @@ TEST(TranslatedDialogs, ShowTheirTextsInTheLanguage) {
     UseLanguage(QLocale::c());
     const QStringList expected = {
         QStringLiteral("Partie speichern"),
-        QStringLiteral("Wexel-Partien (*.wexel)|Alle Dateien (*)"),
+        QStringLiteral("Wexel-Partien (*.wexel)|GGF-Partien (*.ggf)|Alle Dateien (*)"),
+        QStringLiteral("ggf"),
         QStringLiteral("Abbrechen"),
         QStringLiteral("Partie öffnen"),
         QStringLiteral("\"x\" kann nicht geöffnet werden.\nSie ist ein Ordner."),

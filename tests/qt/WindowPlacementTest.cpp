@@ -1,5 +1,6 @@
-// Where the main window opens: the placement rule on screens of every
-// shape, and the real window on a screen of 320 x 240, smaller than it.
+// Where the main window opens and where it goes when it grows: the rules on
+// screens of every shape, and the real window on a screen of 320 x 240,
+// smaller than it.
 #include "ui/qt/WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -79,6 +80,23 @@ TEST_F(SmallScreen, TheWindowOpensAtTheTopLeftWithItsMenuAndControlsOnTheScreen)
     const QPoint menu = form->menuBar()->mapToGlobal(QPoint(0, 0));
     EXPECT_TRUE(screen.contains(menu)) << menu.x() << ", " << menu.y();
     EXPECT_TRUE(screen.contains(client()->mapToGlobal(QPoint(0, 0))));
+}
+
+// Grown by the status line and the move list, a window that no longer fits
+// the screen goes back to its top left corner, wherever it stood, with its
+// menu on the screen.
+TEST_F(SmallScreen, AWindowGrownPastTheScreenMovesBackToItsTopLeft) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(320, 240)) << "the test needs its small screen";
+    form->move(screen.topLeft() + QPoint(100, 50));
+    ASSERT_EQ(form->frameGeometry().topLeft(), screen.topLeft() + QPoint(100, 50));
+    const QSize before = form->frameGeometry().size();
+    action(Control::StatusLine1)->trigger();
+    action(Control::MoveList1)->trigger();
+    ASSERT_GT(form->frameGeometry().width(), before.width()) << "the move list widens it";
+    ASSERT_GT(form->frameGeometry().height(), before.height()) << "the status line lengthens it";
+    EXPECT_EQ(form->frameGeometry().topLeft(), screen.topLeft());
+    EXPECT_TRUE(screen.contains(form->menuBar()->mapToGlobal(QPoint(0, 0))));
 }
 
 } // namespace

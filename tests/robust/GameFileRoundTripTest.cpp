@@ -108,8 +108,7 @@ TEST_P(GameFileRoundTrip, TheOpenedGameIsTheSavedOneAndGoesOnAlike) {
             }
             if (step % Along != phase) continue;
 
-            const std::string text =
-                WriteGameFile(CurrentGame(original.state(), original.window(), original.window()));
+            const std::string text = original.gameFileText();
             copy = std::make_unique<CommandScript>(SettingsFile({}), Schedules::Shallow);
             // The View menu's options belong to the window, not to the game.
             for (const Control item : ViewItems) {
@@ -126,6 +125,7 @@ TEST_P(GameFileRoundTrip, TheOpenedGameIsTheSavedOneAndGoesOnAlike) {
                 return fail(step, "the saved game does not open: " + copy->window().messages[0] +
                                       "\n" + text);
             }
+            copy->openedGame();
             // The panels show the opened game, as they do after a command.
             copy->controller().attachView(copy->panel());
             // The same picture after a redraw: a repaint is a command like any other.

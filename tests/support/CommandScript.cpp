@@ -53,6 +53,7 @@ constexpr OpInfo Ops[OpCount] = {
     {Op::LastMove, Control::LastMove1, "Last move"},
     {Op::StatusLine, Control::StatusLine1, "Status line"},
     {Op::MoveList, Control::MoveList1, "Move list"},
+    {Op::Coordinates, Control::Coordinates1, "Coordinates"},
     {Op::ListClick, std::nullopt, "move list click"},
     {Op::CopyMoves, Control::Copymoves1, "Copy moves"},
     {Op::PasteGame, Control::Pastegame1, "Paste game"},
@@ -328,6 +329,7 @@ const CommandMix& CommandMix::Everything() {
         {Op::PlayKey, 3},
         {Op::TypeSquare, 6},
         {Op::TypeChar, 3},
+        {Op::Coordinates, 1},
     });
     return mix;
 }
@@ -361,13 +363,10 @@ void CommandScript::keepLevelSchedule() {
     if (schedules_ == Schedules::Shallow) g.LevelSchedule[0] = ShallowUntil;
 }
 
-void CommandScript::adoptLevelSchedule() {
-    // The file keeps the schedule as it was searched with; the level's own
-    // first threshold is the level's.
-    const GameState& g = controller_->state();
-    for (int i = 0; i < ScheduleSize; ++i) levelSchedule_[i] = g.LevelSchedule[i];
-    const Level* level = FindLevel(g.LevelNumber);
-    if (schedules_ == Schedules::Shallow && level) levelSchedule_[0] = level->Schedule[0];
+std::string CommandScript::gameFileText() const {
+    SavedGame saved = CurrentGame(state(), window_, window_);
+    saved.game().LevelSchedule[0] = levelSchedule_[0];
+    return WriteGameFile(saved);
 }
 
 void CommandScript::forgetLogs() {
@@ -546,9 +545,15 @@ void CommandScript::perform(const Action& a) {
         if (a.control == Control::Savegame1) window_.saveAnswer = file;
         if (a.control == Control::Opengame1) window_.openAnswer = file;
         const std::size_t messages = window_.messages.size();
+        // A game file holds the level's own schedule, and an opened one
+        // brings it.
+        GameState& g = controller.state();
+        const std::int32_t searched = g.LevelSchedule[0];
+        if (a.control == Control::Savegame1) g.LevelSchedule[0] = levelSchedule_[0];
         controller.trigger(a.control);
+        if (a.control == Control::Savegame1) g.LevelSchedule[0] = searched;
         if (a.control == Control::Opengame1 && file && window_.messages.size() == messages) {
-            adoptLevelSchedule();
+            keepLevelSchedule();
         } else if (a.control == Control::About1) {
             // Closing the modal box makes the main window active again.
             controller.activated();

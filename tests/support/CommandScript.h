@@ -63,10 +63,11 @@ enum class Op : std::uint8_t {
     Master,
     GrandMaster,
     About,
-    // The View menu's three check items.
+    // The View menu's check items.
     LastMove,
     StatusLine,
     MoveList,
+    Coordinates,
     // A click on an item of the move list, while it shows. Like the list
     // itself, the window passes on only the entries that navigation can
     // reach; a pass or an unreachable entry does nothing.
@@ -239,6 +240,13 @@ public:
     void keepGamesIn(std::filesystem::path file) { gameFile_ = std::move(file); }
     const std::filesystem::path& gameFile() const { return gameFile_; }
 
+    // The game as "Save game..." writes it: with the level's own schedule,
+    // the only kind a game file holds, in place of a shallow one.
+    std::string gameFileText() const;
+    // After a game was opened from outside the commands: the level's schedule
+    // it brought, made shallow as the commands' own.
+    void openedGame() { keepLevelSchedule(); }
+
     // The schedule as the last level command (or start-up) wrote it, before
     // a shallow schedule replaced its first threshold.
     const std::array<int, ScheduleSize>& levelSchedule() const { return levelSchedule_; }
@@ -259,8 +267,6 @@ private:
     };
 
     void keepLevelSchedule();
-    // An opened game brings its own level.
-    void adoptLevelSchedule();
 
     Window window_;
     RecordingViewPanel panel_;

@@ -90,6 +90,28 @@ bool InRecord(int n) {
     return n >= 0 && n < RecordSize;
 }
 
+// The highest move number from which a line, one disc a move, stays in the
+// record until the board of `discs` discs is full; at least 1.
+int RoomyMoveNumber(int discs) {
+    return std::clamp(RecordSize - 1 - (64 - discs), 1, RecordSize - 1);
+}
+
+// Where a move played at move number `from` is recorded, `discs` the discs
+// after it: the next move number; below 0 at 1, past the record's end at
+// the roomy move number.
+int MoveRecordedAt(int from, int discs) {
+    const int next = from + 1;
+    return next < 0 ? 1 : next >= RecordSize ? RoomyMoveNumber(discs) : next;
+}
+
+// Where a setup exit at move number `from` records: the next move number
+// inside 0..61, past 61 no higher than the roomy move number, below 0 at 1.
+int SetUpRecordedAt(int from, int discs) {
+    const int next = from + 1;
+    if (next < 0) return 1;
+    return next < MoveNumberRange ? next : std::min(next, RoomyMoveNumber(discs));
+}
+
 bool IsStartBoard(const std::int32_t* board) {
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
@@ -480,7 +502,10 @@ void GameInvariants::checkHumanClick(const Action& a) {
     std::memcpy(p, b.Board, sizeof p);
     p[s] = HumanCode;
     for (int i = 0; i < n; ++i) p[flips[i]] = HumanCode;
-    const int moved = b.MoveNumber + 1;
+    const int moved = MoveRecordedAt(b.MoveNumber, Count(p, ComputerCode) + Count(p, HumanCode));
+    // A move number that the record placed higher than the next one counts
+    // as move numbers without a disc, as a setup exit's.
+    course_.setupExits += std::max(moved - (b.MoveNumber + 1), 0);
     if (InRecord(moved)) {
         const GameState& g = script_.state();
         const RecordEntry& e = g.GameRecord[moved];
@@ -658,6 +683,7 @@ void GameInvariants::checkPress(const Action& a) {
     case Control::LastMove1:
     case Control::StatusLine1:
     case Control::MoveList1:
+    case Control::Coordinates1:
         checkView(c);
         return;
     case Control::Copymoves1:
@@ -810,7 +836,12 @@ void GameInvariants::checkShown(int n, bool back, std::string_view what) {
     const bool legal = PlainHasMove(g.Board, HumanCode);
     if (g.HumanPassFlag != (legal ? 0 : 1))
         fail("HumanPassFlag ", g.HumanPassFlag, " after ", what);
-    if (w.visible(Control::btnpass) == legal) fail("PASS visible is not 'no legal move'");
+    // PASS shows where the human has no move, unless neither side has one:
+    // a finished game has nothing to pass.
+    const bool finished = !legal && !PlainHasMove(g.Board, ComputerCode);
+    if (w.visible(Control::btnpass) != (!legal && !finished)) {
+        fail("PASS visible is not 'no legal move in a game that goes on'");
+    }
     if (back) {
         if (w.textOf(Control::lblover) != "            ") fail(what, " did not clear the result");
         if (g.HintBlocked != 1) fail(what, " did not block the hint");
@@ -914,7 +945,8 @@ void GameInvariants::checkSetupExit(int computerImage) {
     if (g.ComputerImage != computerImage || g.HumanImage != 3 - computerImage) {
         fail("the computer does not play colour ", computerImage);
     }
-    const int n = b.MoveNumber + 1;
+    const int n = SetUpRecordedAt(b.MoveNumber, Count(p, ComputerCode) + Count(p, HumanCode));
+    if (!InRecord(n)) fail("the set-up position lies outside the record, at ", n);
     if (InRecord(n)) {
         const RecordEntry& e = g.GameRecord[n];
         if (g.RecordInLine[n] == 0) fail("the set-up position, entry ", n, ", is not in line");
@@ -936,7 +968,7 @@ void GameInvariants::checkSetupExit(int computerImage) {
     // Leaving setup clears the computer's pass flag: a pass before the edit
     // says nothing about the new position. No move led to it.
     checkTurn(p, b.HumanPassFlag, 0, n, 0);
-    ++course_.setupExits;
+    course_.setupExits += std::max(n - b.MoveNumber, 0);
     course_.settled = true;
     course_.navigated = false;
 }
@@ -1298,6 +1330,7 @@ void GameInvariants::checkBoardKey(int column, int row) {
 
 void GameInvariants::expectResult() {
     const GameState& g = script_.state();
+    if (script_.window().visible(Control::btnpass)) fail("PASS visible once the game is over");
     if (script_.resultWrites() == 0) {
         fail("the game is over but no result was written");
         return;
@@ -1350,9 +1383,12 @@ void GameInvariants::checkTurn(const std::int32_t* p, int humanPass, int compute
         return;
     }
     if (PlainHasMove(p, ComputerCode)) {
-        if (g.MoveNumber != moveNumber + 1 || g.RecordLength != moveNumber + 1) {
+        const int at = MoveRecordedAt(moveNumber, computer + human + 1);
+        course_.setupExits += std::max(at - (moveNumber + 1), 0);
+        if (!InRecord(at)) fail("the computer's move lies outside the record, at ", at);
+        if (g.MoveNumber != at || g.RecordLength != at) {
             fail("after the computer's move MoveNumber ", g.MoveNumber, ", RecordLength ",
-                 g.RecordLength, ", expected ", moveNumber + 1);
+                 g.RecordLength, ", expected ", at);
         }
         // The board is p with one legal move of the computer played.
         int placed = 0;
@@ -1378,12 +1414,12 @@ void GameInvariants::checkTurn(const std::int32_t* p, int humanPass, int compute
             if (g.LastMove != square) {
                 fail("LastMove ", Name(g.LastMove), " after the computer's move on ", Name(square));
             }
-            if (InRecord(moveNumber + 1) && g.GameRecord[moveNumber + 1].LastMove != square) {
-                fail("entry ", moveNumber + 1, " names ",
-                     Name(g.GameRecord[moveNumber + 1].LastMove), " for the computer's move on ",
+            if (InRecord(at) && g.GameRecord[at].LastMove != square) {
+                fail("entry ", at, " names ",
+                     Name(g.GameRecord[at].LastMove), " for the computer's move on ",
                      Name(square));
             }
-            if (InRecord(moveNumber + 1) && g.SidePassed[moveNumber + 1] != 0) {
+            if (InRecord(at) && g.SidePassed[at] != 0) {
                 fail("a pass in the position after the computer's move");
             }
             const int x = square / 10;
@@ -1393,10 +1429,9 @@ void GameInvariants::checkTurn(const std::int32_t* p, int humanPass, int compute
         if (InRecord(moveNumber) && g.HumanToMove[moveNumber] != 0) {
             fail("HumanToMove[", moveNumber, "] is not 0 where the computer moved");
         }
-        if (InRecord(moveNumber + 1)) {
-            if (g.RecordInLine[moveNumber + 1] == 0 ||
-                !Same(g.GameRecord[moveNumber + 1].Board, g.Board)) {
-                fail("the computer's move is not recorded as entry ", moveNumber + 1);
+        if (InRecord(at)) {
+            if (g.RecordInLine[at] == 0 || !Same(g.GameRecord[at].Board, g.Board)) {
+                fail("the computer's move is not recorded as entry ", at);
             }
         }
         const int c = g.ComputerDiscs;
@@ -1672,13 +1707,22 @@ void GameInvariants::checkPanel() {
         StatusLine expected;
         expected.ComputerImage = g.ComputerImage;
         expected.HumanImage = g.HumanImage;
+        // The level, by its name in the Level menu.
+        constexpr const char* LevelNames[] = {"Amateur", "Expert", "Master",
+                                              "Grand Master", "Fun1", "Fun2"};
+        if (g.LevelNumber >= 4 && g.LevelNumber <= 9) expected.Level = LevelNames[g.LevelNumber - 4];
         std::string alternative;
         if (g.SetupModeOn == 1) {
             expected.ShowsSides = false;
             expected.Text = SetupText;
         } else if (over) {
             expected.Text = GameOverText(computer, human);
-        } else if (!legal) {
+        } else if (!legal && (HumanTurn(g) || (IsPlayingSquare(g.LastMove) &&
+                                               g.Board[g.LastMove] == ComputerCode))) {
+            // The human must pass where it is the human's turn, and after
+            // the computer's move; after the human's own move, or a set-up
+            // position, the computer is to move, without a move for the
+            // human or not.
             const bool pass = w.visible(Control::btnpass);
             expected.Text = pass ? HumanMustPassText : HumanHasNoMoveText;
             // Where nothing has worked the turn out since setup, PASS and
@@ -1695,8 +1739,8 @@ void GameInvariants::checkPanel() {
         StatusLine other = expected;
         other.Text = alternative;
         if (panel.status != expected && (alternative.empty() || panel.status != other)) {
-            fail("the status line reads \"", panel.status.Text, "\", expected \"", expected.Text,
-                 "\"");
+            fail("the status line reads \"", panel.status.Text, "\" at level \"", panel.status.Level,
+                 "\", expected \"", expected.Text, "\" at \"", expected.Level, "\"");
         }
         ++seen_.statusLines;
     }
@@ -1796,7 +1840,8 @@ void GameInvariants::checkSituation() {
     const bool humanToMove = humanTurn && legal;
     const bool mustPass = !legal && pass && g.HumanPassFlag == 1;
     const bool computerToMoveShown = course_.navigated && !humanTurn && legal && !pass;
-    if (!humanToMove && !mustPass && !over && !computerToMoveShown) {
+    const bool finishedShown = course_.navigated && !legal && !computerLegal && !pass;
+    if (!humanToMove && !mustPass && !over && !computerToMoveShown && !finishedShown) {
         fail("no allowed situation: MoveNumber ", g.MoveNumber, ", HumanToMove ",
              int(TurnMarkAt(g, g.MoveNumber)), ", human ", legal ? "can" : "cannot",
              " move, computer ", computerLegal ? "can" : "cannot", " move, PASS ",

@@ -23,6 +23,12 @@ public:
         ++dialogsShown;
         return saveAnswer;
     }
+    std::optional<std::size_t> chooseFromList(std::string_view title,
+                                              const std::vector<std::string>& rows) override {
+        listTitle = std::string(title);
+        listRows = rows;
+        return listAnswer;
+    }
     std::optional<std::string> clipboardText() override { return clipboard; }
     void setClipboardText(std::string_view text) override { clipboard = std::string(text); }
     void showMessage(std::string_view title, std::string_view text) override {
@@ -36,6 +42,10 @@ public:
     std::optional<std::filesystem::path> openAnswer;
     std::optional<std::filesystem::path> saveAnswer;
     int dialogsShown = 0;
+    // What the list of games gives, and what it was shown.
+    std::optional<std::size_t> listAnswer;
+    std::string listTitle;
+    std::vector<std::string> listRows;
     std::optional<std::string> clipboard;
     std::vector<std::string> messages;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ComputerTurn.h"
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
 #include "support/GameFixture.h"
@@ -107,6 +108,17 @@ TEST_F(TurnFlow, PassOnlyWhenTheHumanMustPass) {
     trigger(Control::btnpass);
     EXPECT_EQ(g().MoveNumber, 21);
     EXPECT_EQ(g().Board[13], ComputerCode);
+}
+
+TEST_F(TurnFlow, PassThatEndsTheGameHidesPass) {
+    // Neither side has a move: the human's pass ends the game.
+    test::SetBoard(g(), "C......H ........ ........ ........ ........ ........ ........ ........");
+    g().MoveNumber = 20;
+    UpdateHumanPassFlag(g());
+    w.setVisible(Control::btnpass, true);
+    trigger(Control::btnpass);
+    EXPECT_EQ(w.textOf(Control::lblover), DrawText);
+    EXPECT_FALSE(w.visible(Control::btnpass));
 }
 
 TEST_F(TurnFlow, SwitchColorsOnceMakesTheComputerOpenWithBlack) {

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "game/Rules.h"
 #include "support/BoardFixture.h"
+#include "support/RecordingWindow.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/StatusLine.h"
 
@@ -179,6 +181,80 @@ TEST(StatusOf, TellsTheResultOfAGameOverEachWay) {
     }
     auto g = StartGame();
     EXPECT_FALSE(GameIsOver(*g));
+}
+
+// A position in which the computer moves next: ">" shows its move while the
+// record goes on above it, and at the end of the record there is none to see.
+TEST(StatusOf, TellsWhetherTheComputersMoveIsRecordedAbove) {
+    auto g = StartGame();
+    RecordingWindow w;
+    g->ClickColumn = 6;
+    g->ClickRow = 5;
+    PlayHumanMove(*g, w);
+    ASSERT_EQ(g->HumanMoveDone, 1);
+    ASSERT_EQ(g->MoveNumber, 1);
+    ASSERT_EQ(HumanToMoveAt(*g, 1), 0) << "the computer moves next";
+    const struct {
+        int recordLength;
+        std::string text;
+    } cases[] = {{1, ComputerToMoveAtEndText}, {2, ComputerToMoveText}, {3, ComputerToMoveText}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recordLength);
+        g->RecordLength = c.recordLength;
+        EXPECT_EQ(StatusOf(*g, false).Text, c.text);
+    }
+}
+
+TEST_F(Status, NamesTheLevel) {
+    const struct {
+        Control item;
+        const char* name;
+    } levels[] = {
+        {Control::Fun11, "Fun1"},   {Control::Fun21, "Fun2"},     {Control::Candidatemaster1, "Amateur"},
+        {Control::Master1, "Expert"}, {Control::Gmaster1, "Master"}, {Control::Wexel1, "Grand Master"},
+    };
+    for (const auto& l : levels) {
+        trigger(l.item);
+        EXPECT_EQ(panel->status.Level, l.name);
+    }
+}
+
+TEST(StatusOf, SaysWhoseTurnItIsWhereTheHumanHasNoMove) {
+    // The human's d2 has no move; the computer (a1, c1) has e3.
+    const char* board = "C.C....."
+                        "...H...."
+                        "........"
+                        "........"
+                        "........"
+                        "........"
+                        "........"
+                        "........";
+    const struct {
+        const char* name;
+        int lastMove;
+        int humanToMove;
+        int passFlag;
+        std::string text;
+    } cases[] = {
+        {"after the human's own move", 42, 0, 1, ComputerToMoveText},
+        {"a set-up position handed over", 0, 0, 1, ComputerToMoveText},
+        {"after the computer's move", 31, 0, 1, HumanMustPassText},
+        {"the human's turn by the mark", 42, 1, 1, HumanMustPassText},
+        {"after the computer's move, PASS not yet offered", 31, 0, 0, HumanHasNoMoveText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = StartGame();
+        SetBoard(*g, board);
+        ASSERT_FALSE(HasLegalMove(*g, HumanCode));
+        ASSERT_TRUE(HasLegalMove(*g, ComputerCode));
+        g->MoveNumber = 7;
+        g->RecordLength = 9;
+        g->LastMove = c.lastMove;
+        g->HumanToMove[7] = std::uint8_t(c.humanToMove);
+        g->HumanPassFlag = c.passFlag;
+        EXPECT_EQ(StatusOf(*g, false).Text, c.text);
+    }
 }
 
 } // namespace

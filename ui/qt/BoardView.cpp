@@ -134,14 +134,19 @@ void BoardView::announce(const std::string& text) {
     if (text.empty()) return;
     // A command that plays a move and the computer's reply tells both at
     // once: assistive technology reads the description when it gets the
-    // event, and the thread is busy until the command is over.
+    // event, and the command is over only once the computer has replied.
     if (pending_.isEmpty()) QTimer::singleShot(0, this, [this] { tellPending(); });
     if (!pending_.isEmpty()) pending_ += QStringLiteral(". ");
     pending_ += Translated(text);
 }
 
+void BoardView::holdTelling(bool hold) {
+    holdTelling_ = hold;
+    if (!hold && !pending_.isEmpty()) QTimer::singleShot(0, this, [this] { tellPending(); });
+}
+
 void BoardView::tellPending() {
-    if (pending_.isEmpty()) return;
+    if (pending_.isEmpty() || holdTelling_) return;
     announcement_ = pending_ + QLatin1Char('.');
     pending_.clear();
     Announced(this);

@@ -54,6 +54,8 @@ public:
     // Something the game did, told to assistive technology once the
     // command that did it has ended, with whatever else it did.
     void announce(const std::string& text);
+    // While the computer thinks nothing is told: the command goes on.
+    void holdTelling(bool hold);
     // The last thing told.
     const QString& announcement() const { return announcement_; }
 
@@ -71,6 +73,7 @@ private:
     // The image of each cell as assistive technology last heard of it.
     std::array<int, 64> told_{};
     QString pending_;
+    bool holdTelling_ = false;
     QString announcement_;
 };
 

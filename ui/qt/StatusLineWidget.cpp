@@ -52,6 +52,8 @@ StatusLineWidget::StatusLineWidget(const QPixmap& lightDisc, const QPixmap& dark
     row->addWidget(sides_);
     row->addWidget(text_);
     row->addStretch(1);
+    level_ = MakeLabel({}, "StatusLevel", this);
+    row->addWidget(level_);
 }
 
 void StatusLineWidget::showLine(const StatusLine& line) {
@@ -61,6 +63,9 @@ void StatusLineWidget::showLine(const StatusLine& line) {
     setDisc(computerDisc_, line.ComputerImage);
     setDisc(humanDisc_, line.HumanImage);
     text_->setText(Translated(line.Text));
+    // In board setup the line explains the buttons and needs the room.
+    level_->setText(Translated(line.Level));
+    level_->setVisible(line.ShowsSides);
 }
 
 QString StatusLineWidget::text() const {

@@ -32,6 +32,7 @@ private:
     QLabel* computerName_;
     QLabel* humanDisc_;
     QLabel* humanName_;
+    QLabel* level_ = nullptr;
     QLabel* text_;
     std::array<QPixmap, 2> discCells_;
     StatusLine shown_;

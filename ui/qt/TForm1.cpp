@@ -1,20 +1,28 @@
 #include "ui/qt/TForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
+#include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -27,6 +35,8 @@
 #include "ui/qt/BoardView.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/GameFileDialogs.h"
+#include "ui/qt/InputHold.h"
+#include "ui/qt/JobRunner.h"
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/RecentGamesMenu.h"
 #include "ui/qt/StatusLineWidget.h"
@@ -119,6 +129,8 @@ const char* NameOf(Control c) {
         return "StatusLine1";
     case Control::MoveList1:
         return "MoveList1";
+    case Control::Coordinates1:
+        return "Coordinates1";
     case Control::About1:
         return "About1";
     }
@@ -222,6 +234,7 @@ private:
 TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Wexel ") + QString::fromLatin1(identity::Version));
+    setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -247,6 +260,8 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     controller_->attachView(*panels_);
     keys_ = std::make_unique<BoardKeys>(*controller_);
     board_->attach(*keys_);
+    hold_ = std::make_unique<InputHold>(
+        [this](std::function<void()> giveAgain) { controller_->later(std::move(giveAgain)); });
     centreOnPrimaryScreen();
 }
 
@@ -344,6 +359,19 @@ void TForm1::createMenu() {
     addItem(game, Control::Pastegame1, QStringLiteral("Paste game"), Qt::CTRL | Qt::Key_V);
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
     addItem(game, Control::Setupboard, QStringLiteral("Setup Board"), {}, true);
+    game->addSeparator()->setObjectName(QStringLiteral("N5"));
+    QAction* quit = game->addAction(QStringLiteral("Quit"));
+    quit->setObjectName(QStringLiteral("Quit1"));
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    // The desktop's keys for undo and redo step through the game too; the
+    // menu shows the first key of each.
+    actions_[Index(Control::tback)]->setShortcuts(
+        {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Z),
+         QKeySequence(Qt::Key_Backspace)});
+    actions_[Index(Control::forw)]->setShortcuts(
+        {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+         QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     QMenu* level = bar->addMenu(QStringLiteral("Level"));
     level->setObjectName(QStringLiteral("Level1"));
@@ -364,11 +392,44 @@ void TForm1::createMenu() {
     addItem(view, Control::LastMove1, QStringLiteral("Last move"), Qt::CTRL | Qt::Key_L, true);
     addItem(view, Control::StatusLine1, QStringLiteral("Status line"), Qt::CTRL | Qt::Key_T, true);
     addItem(view, Control::MoveList1, QStringLiteral("Move list"), Qt::CTRL | Qt::Key_K, true);
+    addItem(view, Control::Coordinates1, QStringLiteral("Coordinates"), {}, true);
 
     QAction* about = bar->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About1"));
     connect(about, &QAction::triggered, this, [this] { forward(Control::About1); });
     actions_[Index(Control::About1)] = about;
+
+    // Alt and a title's first letter open its menu, F10 the first one; the
+    // captions stay as they are, without a marked letter.
+    const auto opens = [this, bar](const QKeySequence& key, QMenu* menu) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [bar, menu] { bar->setActiveAction(menu->menuAction()); });
+    };
+    opens(Qt::ALT | Qt::Key_G, game);
+    opens(Qt::Key_F10, game);
+    opens(Qt::ALT | Qt::Key_L, level);
+    opens(Qt::ALT | Qt::Key_V, view);
+    auto* aboutKey = new QShortcut(Qt::ALT | Qt::Key_A, this);
+    connect(aboutKey, &QShortcut::activated, this, [this] { forward(Control::About1); });
+
+    // A menu closed by Escape leaves the bar holding the keys, waiting for
+    // more navigation; the keys go back to where they were, so that the
+    // board has them again, unless another menu of the bar has opened.
+    for (QMenu* menu : {game, level, view}) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] { giveKeysBack(); });
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != menuBar() && isAncestorOf(now)) keysWith_ = now;
+    });
+}
+
+void TForm1::giveKeysBack() {
+    if (QApplication::activePopupWidget() || !menuBar()->hasFocus()) return;
+    QWidget* to = keysWith_ ? keysWith_.data() : client_;
+    to->setFocus(Qt::OtherFocusReason);
 }
 
 QAction* TForm1::addItem(QMenu* menu, Control item, const QString& caption,
@@ -468,12 +529,60 @@ void TForm1::played(Side side, int square) {
     board_->announce(PlayedText(side, square));
 }
 
+bool TForm1::runJob(Job& job) {
+    if (!runner_) runner_ = std::make_unique<JobRunner>();
+    hold_->begin();
+    board_->holdTelling(true);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ran = runner_->runAndWait(job);
+    QGuiApplication::restoreOverrideCursor();
+    board_->holdTelling(false);
+    hold_->end();
+    return ran && !controller_->ending();
+}
+
 std::optional<std::filesystem::path> TForm1::chooseGameToOpen() {
     return AskForGameFile(this, GameDialog::Open, gameFolder_);
 }
 
 std::optional<std::filesystem::path> TForm1::chooseGameToSave() {
     return AskForGameFile(this, GameDialog::Save, gameFolder_);
+}
+
+std::optional<std::size_t> TForm1::chooseFromList(std::string_view title,
+                                                  const std::vector<std::string>& rows) {
+    return ChooseFromList(this, title, rows);
+}
+
+namespace {
+
+// The first local file of a drop, if it brings one.
+std::optional<std::filesystem::path> DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) return std::nullopt;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return std::filesystem::path(QFile::encodeName(url.toLocalFile()).toStdString());
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (DroppedFile(data) || (data != nullptr && data->hasText())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (const std::optional<std::filesystem::path> file = DroppedFile(data)) {
+        event->acceptProposedAction();
+        controller_->open(*file);
+    } else if (data != nullptr && data->hasText()) {
+        event->acceptProposedAction();
+        controller_->openText(data->text().toStdString());
+    }
 }
 
 std::optional<std::string> TForm1::clipboardText() {
@@ -511,6 +620,16 @@ void TForm1::cellPainted(int column, int row) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (runner_ && runner_->busy()) {
+        // Closed while the computer thinks: the program ends at once. The
+        // search is called off, the rest of the turn and the input held
+        // meanwhile are dropped, and nothing is stored.
+        controller_->endNow();
+        runner_->stop();
+        QMainWindow::closeEvent(event);
+        QCoreApplication::exit(0);
+        return;
+    }
     if (controller_) controller_->closing();
     QMainWindow::closeEvent(event);
 }

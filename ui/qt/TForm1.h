@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -25,6 +26,8 @@ class QProgressBar;
 
 namespace wexel {
 
+class InputHold;
+class JobRunner;
 class ViewPanels;
 class BoardView;
 
@@ -57,10 +60,15 @@ public:
     void setProgress(int position) override;
     void showAboutModal() override;
     void played(Side side, int square) override;
+    // Runs the search on a thread of its own; the window stays live (see
+    // JobRunner.h and InputHold.h).
+    bool runJob(Job& job) override;
 
     // What the commands that keep and share games need of the window.
     std::optional<std::filesystem::path> chooseGameToOpen() override;
     std::optional<std::filesystem::path> chooseGameToSave() override;
+    std::optional<std::size_t> chooseFromList(std::string_view title,
+                                              const std::vector<std::string>& rows) override;
     std::optional<std::string> clipboardText() override;
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view title, std::string_view text) override;
@@ -74,6 +82,10 @@ public:
 protected:
     void cellPainted(int column, int row) override;
     void closeEvent(QCloseEvent* event) override;
+    // A file dropped onto the window opens as "Open game..." would, text as
+    // "Paste game" would.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -87,6 +99,7 @@ private:
                      const QKeySequence& shortcut = {}, bool checkable = false);
     void forward(Control control);
     void restoreCheckMarks();
+    void giveKeysBack();
     void centreOnPrimaryScreen();
 
     ClientArea* client_ = nullptr;
@@ -103,8 +116,15 @@ private:
     std::array<bool, ControlCount> checked_{};
     // Where the game file dialogs start: the folder of the last file chosen.
     QString gameFolder_;
+    // The widget of the window that last had the keyboard focus, which a
+    // closed menu gives it back to.
+    QPointer<QWidget> keysWith_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<BoardKeys> keys_;
+    // Declared last, so gone first: the worker ends before the game it
+    // works for.
+    std::unique_ptr<InputHold> hold_;
+    std::unique_ptr<JobRunner> runner_;
 };
 
 } // namespace wexel

@@ -147,7 +147,7 @@ public:
     // computer, then gives input for as long as it thinks.
     void thinkLong() {
         QStringList batch;
-        menuItem(batch, 0, {"Up"}); // Setup Board, the last item
+        menuItem(batch, 0, {"Up", "Up"}); // Setup Board, above Quit
         Xdotool(batch);
         QThread::msleep(300);
         BoardText wanted = s_.board();
@@ -271,7 +271,8 @@ private:
             batch << "key" << Shortcuts[random_.below(int(std::size(Shortcuts)))];
         } else if (r < 92) {
             count("setup-board");
-            menuItem(batch, 0, {"Up"}); // the last item of the Game menu
+            // Setup Board, above Quit at the end of the Game menu.
+            menuItem(batch, 0, {"Up", "Up"});
         } else if (r < 95) {
             count("fun-levels");
             // Fun1 or Fun2: the first two items of the Level menu.

@@ -5,7 +5,7 @@
 // decision this one makes.
 #include "reference/ReferenceSearch.h"
 
-#include "engine/Penalties.h"
+#include "reference/Penalties.h"
 #include "game/Rules.h"
 #include "seam/Window.h"
 

@@ -1,5 +1,8 @@
 // The two penalties by which the computer judges a position after a
-// simulated move.
+// simulated move, in their plain form over the board: the yardstick that
+// the plain search uses and the fast search's own penalty is held to. Its
+// numbers are written out here on purpose, so that it stays independent of
+// the names the fast search reads them by.
 #pragma once
 
 #include "game/GameState.h"

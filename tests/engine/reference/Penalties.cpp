@@ -1,4 +1,4 @@
-#include "engine/Penalties.h"
+#include "reference/Penalties.h"
 
 namespace wexel {
 

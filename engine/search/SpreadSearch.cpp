@@ -1,6 +1,5 @@
-// The search spread over threads: part of the fast search (FastSearch.inc
-// includes it inside its namespace), compiled with it for every instruction
-// set, since its jobs run that compilation's ply 3.
+// The search spread over threads, compiled with the fast search for every
+// instruction set (its jobs run that compilation's ply 3).
 //
 // The root's running best decides only where ply 2 stops, and ply 2's only
 // where ply 3 stops: ply 3 tries the same moves in the same order, and hands
@@ -16,6 +15,23 @@
 // its reply already stops it, and is called off as soon as the replay shows
 // that it is not needed. Every thread has its own working lists and its own
 // table of known values, so threads share nothing but the jobs.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+#include "engine/SearchThreads.h"
+#include "engine/search/FastSearch.h"
+#include "engine/search/KnownValues.h"
+#include "seam/Window.h"
+
+namespace wexel::WEXEL_SEARCH_VARIANT {
+
+// Compiled with the plies in FastSearch.cpp.
+extern template int FastSearch::OwnScore<1>(int, int) const;
+extern template int FastSearch::OwnScore<2>(int, int) const;
+extern template void FastSearch::BuildCandidateList<2>(Bits, Bits, Bits);
+extern template int FastSearch::Evaluate<3>(Bits, Bits, int, int, int, Bits, Kind&);
 
 struct Job {
     // Ply 3's position, the computer to move, and the own score of the
@@ -38,6 +54,8 @@ struct Job {
     bool Exact;
     int Trajectory[MaxCandidates + 1];
 };
+
+namespace {
 
 // One root candidate and the replay of its ply 2.
 struct RootState {
@@ -83,6 +101,10 @@ std::mutex spreadInUse;
 
 thread_local SearchScratch threadScratch;
 
+// A search thread's tables take their room from its stack.
+static_assert(sizeof(SearchScratch) + sizeof(KnownValueTable) + (std::size_t{1} << 20) <=
+              SearchThreadStackBytes);
+
 void Notify(Spread& sp) {
     {
         std::lock_guard<std::mutex> lock(sp.Mutex);
@@ -111,7 +133,7 @@ Job* TakeJob(Spread& sp) {
 
 void SpreadWork(void* context, int) {
     Spread& sp = *static_cast<Spread*>(context);
-    NewStamp();
+    NewStamp(ThisThreadsKnownValues());
     ClearCounters(threadScratch);
     while (Job* job = TakeJob(sp)) {
         FastSearch worker(*sp.Rules, threadScratch, &job->Cancelled, job);
@@ -122,6 +144,8 @@ void SpreadWork(void* context, int) {
     std::lock_guard<std::mutex> lock(sp.Mutex);
     AddCounters(sp.Counted, threadScratch);
 }
+
+} // namespace
 
 bool FastSearch::RecordAtPly3(int best) {
     if (aborted_) return true;
@@ -144,6 +168,7 @@ FastSearch::FastSearch(const FastSearch& rules, SearchScratch& scratch,
     : FastSearch(rules) {
     scratch_ = &scratch;
     hint_ = nullptr;
+    known_ = &ThisThreadsKnownValues();
     cancel_ = cancel;
     aborted_ = false;
     job_ = job;
@@ -160,53 +185,77 @@ void CancelJobs(Spread& sp, int from, int to) {
     for (int j = from; j < to; ++j) sp.Jobs[j].Cancelled.store(true, std::memory_order_relaxed);
 }
 
+// A new job of `root`: ply 3 in the position after its reply on `square`
+// (0: ply 2 passed) with the reply's own score `v2`.
+void AddJob(Spread& sp, const RootState& root, Bits own, Bits opp, int v2, int square) {
+    Job& job = sp.Jobs[sp.JobCount++];
+    job.Own = own;
+    job.Opp = opp;
+    job.V2 = v2;
+    job.ReplySquare = square;
+    job.Bound.store(NothingScored, std::memory_order_relaxed);
+    job.Recorded.store(0, std::memory_order_relaxed);
+    job.Done.store(false, std::memory_order_relaxed);
+    job.Cancelled.store(false, std::memory_order_relaxed);
+    job.Started = false;
+    job.Exact = sp.JobCount - 1 == root.FirstJob;
+}
+
+// Where ply 3 of `job` stops with ply 2's best `before`: the first record it
+// cuts off, else the last one once the job has run through; -1 while that
+// is not known yet.
+int StopOf(const Job& job, int before) {
+    const bool done = job.Done.load(std::memory_order_acquire);
+    const int recorded = job.Recorded.load(std::memory_order_acquire);
+    int k = 0;
+    while (k < recorded && job.V2 - job.Trajectory[k] > before) ++k;
+    if (k < recorded) return k;
+    return done && recorded > 0 ? recorded - 1 : -1;
+}
+
+// Replays reply `root.Replayed` from its job's record, ply 3's best being
+// the record `k`.
+void ReplayReply(RootState& root, const Job& job, int before, int k) {
+    int r = job.Trajectory[k];
+    if (r == NothingScored) r = 0;
+    const int net = job.V2 - r;
+    int column = root.Replayed == 0 ? 0 : root.HintColumn[root.Replayed];
+    int row = root.Replayed == 0 ? 0 : root.HintRow[root.Replayed];
+    if (job.ReplySquare == 0) {
+        column = PassHintColumn;
+        row = PassHintRow;
+    } else if (!root.HintSet || net > root.HintNet) {
+        root.HintSet = true;
+        root.HintNet = net;
+        column = job.ReplySquare / 10;
+        row = job.ReplySquare % 10;
+    }
+    ++root.Replayed;
+    root.Best2[root.Replayed] = net > before ? net : before;
+    root.HintColumn[root.Replayed] = column;
+    root.HintRow[root.Replayed] = row;
+}
+
 // Replays as many replies of `root` as the jobs' records allow; true when
 // it got on. `best1` is a lower bound of the root's best before this
 // candidate.
 bool AdvanceRoot(Spread& sp, RootState& root, int best1) {
     bool moved = false;
     while (!root.Closed && root.Replayed < root.Jobs) {
-        const int index = root.FirstJob + root.Replayed;
-        Job& job = sp.Jobs[index];
+        Job& job = sp.Jobs[root.FirstJob + root.Replayed];
         const int before = root.Replayed == 0 ? NothingScored : root.Best2[root.Replayed];
         if (job.Bound.load(std::memory_order_relaxed) != before) {
             job.Bound.store(before, std::memory_order_relaxed);
             std::lock_guard<std::mutex> lock(sp.Mutex);
             job.Exact = true;
         }
-        // Where ply 3 stops with this bound: the first record it cuts off,
-        // else the last one once the job has run through.
-        const bool done = job.Done.load(std::memory_order_acquire);
-        const int recorded = job.Recorded.load(std::memory_order_acquire);
-        int k = 0;
-        while (k < recorded && job.V2 - job.Trajectory[k] > before) ++k;
-        if (k == recorded) {
-            if (!done || recorded == 0) break;
-            k = recorded - 1;
-        }
+        const int k = StopOf(job, before);
+        if (k < 0) break;
         job.Cancelled.store(true, std::memory_order_relaxed);
-        int r = job.Trajectory[k];
-        if (r == NothingScored) r = 0;
-        const int net = job.V2 - r;
-        const int best2 = net > before ? net : before;
-        int column = root.Replayed == 0 ? 0 : root.HintColumn[root.Replayed];
-        int row = root.Replayed == 0 ? 0 : root.HintRow[root.Replayed];
-        if (job.ReplySquare == 0) {
-            column = 1;
-            row = -1;
-        } else if (!root.HintSet || net > root.HintNet) {
-            root.HintSet = true;
-            root.HintNet = net;
-            column = job.ReplySquare / 10;
-            row = job.ReplySquare % 10;
-        }
-        ++root.Replayed;
-        root.Best2[root.Replayed] = best2;
-        root.HintColumn[root.Replayed] = column;
-        root.HintRow[root.Replayed] = row;
+        ReplayReply(root, job, before, k);
         moved = true;
         // Ply 2 stops here at the latest: the root's best can only grow.
-        if (root.V1 - best2 <= best1) {
+        if (root.V1 - root.Best2[root.Replayed] <= best1) {
             root.Closed = true;
             CancelJobs(sp, root.FirstJob + root.Replayed, root.FirstJob + root.Jobs);
         }
@@ -214,17 +263,53 @@ bool AdvanceRoot(Spread& sp, RootState& root, int best1) {
     return moved;
 }
 
+// The root's progress through its candidates.
+struct Settling {
+    int Settled = 0;
+    int Best1 = NothingScoredAtRoot;
+    int Chosen = -1;
+};
+
+// Settles the candidates in their order, each with the root's best of the
+// ones before it, as far as their replays allow; true when one settled.
+bool SettleRoots(Spread& sp, GameState& g, Window& w, Settling& at) {
+    SearchWork& work = g.Search;
+    bool moved = false;
+    while (at.Settled < sp.RootCount) {
+        RootState& root = sp.Roots[at.Settled];
+        int stop = 1;
+        while (stop <= root.Replayed && root.V1 - root.Best2[stop] > at.Best1) ++stop;
+        if (stop > root.Replayed) {
+            if (root.Replayed < root.Jobs) break;
+            stop = root.Jobs;
+        }
+        CancelJobs(sp, root.FirstJob + stop, root.FirstJob + root.Jobs);
+        int r = root.Best2[stop];
+        if (r == NothingScored) r = 0;
+        work.HintCandidateColumn = root.HintColumn[stop];
+        work.HintCandidateRow = root.HintRow[stop];
+        if (root.V1 - r > at.Best1) {
+            at.Best1 = root.V1 - r;
+            at.Chosen = root.Bit;
+            g.HintColumn = work.HintCandidateColumn;
+            g.HintRow = work.HintCandidateRow;
+        }
+        ++at.Settled;
+        moved = true;
+        if (at.Settled < sp.RootCount) {
+            work.Progress += 5;
+            w.setProgress(work.Progress);
+        }
+    }
+    return moved;
+}
+
 } // namespace
 
-void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, int threads) {
-    std::lock_guard<std::mutex> inUse(spreadInUse);
+// Every candidate with its replies in ply 2's order, each reply a job, and
+// the order in which the threads take them.
+void FastSearch::LayOutJobs(Bits computer, Bits human) {
     Spread& sp = spread;
-    sp.Rules = this;
-    sp.EventCount = 0;
-    ClearCounters(sp.Counted);
-    sp.Counted.DeepestPly = 0;
-
-    // Every candidate with its replies in ply 2's order, each reply a job.
     const Candidate* list = scratch_->Candidates[1];
     sp.RootCount = scratch_->CandidateCount[1];
     sp.JobCount = 0;
@@ -242,30 +327,17 @@ void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, i
         const Bits own = human & ~flipped;
         const Bits opp = computer | (Bits{1} << s) | flipped;
         ++scratch_->CollectorCalls;
-        const Bits legal = LegalMoves(own, opp, listed_ & ~(own | opp));
-        auto addJob = [&](Bits jobOwn, Bits jobOpp, int v2, int square) {
-            Job& job = sp.Jobs[sp.JobCount++];
-            job.Own = jobOwn;
-            job.Opp = jobOpp;
-            job.V2 = v2;
-            job.ReplySquare = square;
-            job.Bound.store(NothingScored, std::memory_order_relaxed);
-            job.Recorded.store(0, std::memory_order_relaxed);
-            job.Done.store(false, std::memory_order_relaxed);
-            job.Cancelled.store(false, std::memory_order_relaxed);
-            job.Started = false;
-            job.Exact = sp.JobCount - 1 == root.FirstJob;
-        };
+        const Bits legal = LegalMoves(own, opp, EmptyOf(own, opp));
         if (legal == 0) {
-            addJob(opp, own, 0, 0);
+            AddJob(sp, root, opp, own, 0, 0);
         } else {
             BuildCandidateList<2>(own, opp, legal);
             const Candidate* replies = scratch_->Candidates[2];
             for (int j = 1; j <= scratch_->CandidateCount[2]; ++j) {
                 const int r = replies[j].Bit;
                 const Bits rf = replies[j].Flipped;
-                addJob(opp & ~rf, own | (Bits{1} << r) | rf, OwnScore<2>(r, Count(rf) + 1),
-                       SquareOfBit(r));
+                AddJob(sp, root, opp & ~rf, own | (Bits{1} << r) | rf,
+                       OwnScore<2>(r, Count(rf) + 1), SquareOfBit(r));
             }
         }
         root.Jobs = sp.JobCount - root.FirstJob;
@@ -275,61 +347,49 @@ void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, i
     for (int i = 0; i < sp.RootCount; ++i) {
         for (int j = 1; j < sp.Roots[i].Jobs; ++j) sp.Order[o++] = sp.Roots[i].FirstJob + j;
     }
+}
 
-    int best1 = NothingScoredAtRoot;
-    int chosen = -1;
+void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, int threads) {
+    std::lock_guard<std::mutex> inUse(spreadInUse);
+    Spread& sp = spread;
+    sp.Rules = this;
+    sp.EventCount = 0;
+    ClearCounters(sp.Counted);
+    sp.Counted.DeepestPly = 0;
+    LayOutJobs(computer, human);
+
+    Settling settling;
     {
         SearchGang gang(threads, SpreadWork, &sp);
         SearchWork& work = g.Search;
         work.Progress += 5;
         w.setProgress(work.Progress);
-        int settled = 0;
-        while (settled < sp.RootCount) {
+        while (settling.Settled < sp.RootCount) {
+            // Called off: the jobs stop at once, and what they recorded is
+            // no longer replayed.
+            if (stop_->load(std::memory_order_relaxed)) break;
             std::uint64_t seen;
             {
                 std::lock_guard<std::mutex> lock(sp.Mutex);
                 seen = sp.EventCount;
             }
             bool moved = false;
-            for (int i = settled; i < sp.RootCount; ++i) {
-                moved = AdvanceRoot(sp, sp.Roots[i], best1) || moved;
+            for (int i = settling.Settled; i < sp.RootCount; ++i) {
+                moved = AdvanceRoot(sp, sp.Roots[i], settling.Best1) || moved;
             }
-            // The candidates settle in their order, each with the root's
-            // best of the ones before it.
-            while (settled < sp.RootCount) {
-                RootState& root = sp.Roots[settled];
-                int stop = 1;
-                while (stop <= root.Replayed && root.V1 - root.Best2[stop] > best1) ++stop;
-                if (stop > root.Replayed) {
-                    if (root.Replayed < root.Jobs) break;
-                    stop = root.Jobs;
-                }
-                CancelJobs(sp, root.FirstJob + stop, root.FirstJob + root.Jobs);
-                int r = root.Best2[stop];
-                if (r == NothingScored) r = 0;
-                work.HintCandidateColumn = root.HintColumn[stop];
-                work.HintCandidateRow = root.HintRow[stop];
-                if (root.V1 - r > best1) {
-                    best1 = root.V1 - r;
-                    chosen = root.Bit;
-                    g.HintColumn = work.HintCandidateColumn;
-                    g.HintRow = work.HintCandidateRow;
-                }
-                ++settled;
-                moved = true;
-                if (settled < sp.RootCount) {
-                    work.Progress += 5;
-                    w.setProgress(work.Progress);
-                }
-            }
+            moved = SettleRoots(sp, g, w, settling) || moved;
             if (!moved) {
                 std::unique_lock<std::mutex> lock(sp.Mutex);
-                sp.Events.wait(lock, [&] { return sp.EventCount != seen; });
+                sp.Events.wait(lock, [&] {
+                    return sp.EventCount != seen || stop_->load(std::memory_order_relaxed);
+                });
             }
         }
         CancelJobs(sp, 0, sp.JobCount);
     }
     AddCounters(*scratch_, sp.Counted);
-    scratch_->Plies[1].Best = best1;
-    if (chosen >= 0) ChooseMove(g, chosen);
+    scratch_->Plies[1].Best = settling.Best1;
+    if (settling.Chosen >= 0) ChooseMove(g, settling.Chosen);
 }
+
+} // namespace wexel::WEXEL_SEARCH_VARIANT

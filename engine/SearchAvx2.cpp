@@ -1,6 +1,0 @@
-// The fast search compiled for processors with 256-bit integer vectors:
-// a move's flips and a side's legal moves along four directions at once.
-// FindComputerMove calls it only where the processor has them.
-#define WEXEL_SEARCH_VARIANT avx2
-#define WEXEL_SEARCH_AVX2 1
-#include "engine/FastSearch.inc"
