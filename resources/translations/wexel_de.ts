@@ -512,8 +512,8 @@
         <translation>sie enthält nur Leerzeichen und Kommentare</translation>
     </message>
     <message>
-        <source>this is not a Wexel game file, a transcript of moves or a position</source>
-        <translation>das ist weder eine Wexel-Partiedatei noch eine Zugfolge oder eine Stellung</translation>
+        <source>this is not a Wexel game file, a GGF game, a transcript of moves or a position</source>
+        <translation>das ist weder eine Wexel-Partiedatei noch eine GGF-Partie, eine Zugfolge oder eine Stellung</translation>
     </message>
     <message>
         <source>the transcript holds no move</source>
@@ -662,6 +662,138 @@
     <message>
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3.</source>
+        <translation>Zeile %1, Spalte %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open a game from the dropped text.</source>
+        <translation>Aus dem abgelegten Text kann keine Partie geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 games; the first one is opened.</source>
+        <translation>Der Text enthält %1 Partien; die erste wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 positions; the first one is opened.</source>
+        <translation>Der Text enthält %1 Stellungen; die erste wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device), which is left as it is</source>
+        <translation>sie ist keine gewöhnliche Datei (eine Pipe oder ein Gerät) und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>der Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in the folder: %1</source>
+        <translation>im Ordner kann keine Datei angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>die Datei kann nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>square %1: %2 is not a square (X or * black, O white, - or . empty)</source>
+        <translation>Feld %1: %2 ist kein Feldzeichen (X oder * Schwarz, O Weiß, - oder . leer)</translation>
+    </message>
+    <message>
+        <source>entry %1 is given twice</source>
+        <translation>Eintrag %1 steht doppelt da</translation>
+    </message>
+    <message>
+        <source>the lines end in a carriage return alone; line ends are a line feed, with or without one</source>
+        <translation>die Zeilen enden mit einem Wagenrücklauf allein; ein Zeilenende ist ein Zeilenvorschub, mit oder ohne ihn</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes</source>
+        <translation>%1 ist länger als %2 Byte</translation>
+    </message>
+    <message>
+        <source>%1 needs a text</source>
+        <translation>%1 braucht einen Text</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a GGF game</source>
+        <translation>%1 gehört nicht zu einer GGF-Partie</translation>
+    </message>
+    <message>
+        <source>%1 needs a value in [ ]</source>
+        <translation>%1 braucht einen Wert in [ ]</translation>
+    </message>
+    <message>
+        <source>the game ends before its ";)": it is cut short</source>
+        <translation>die Partie endet vor ihrem ";)": sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the game is "%1", not Othello</source>
+        <translation>die Partie ist "%1", nicht Othello</translation>
+    </message>
+    <message>
+        <source>BO comes after the first move</source>
+        <translation>BO steht nach dem ersten Zug</translation>
+    </message>
+    <message>
+        <source>TY names no board size</source>
+        <translation>TY nennt keine Brettgröße</translation>
+    </message>
+    <message>
+        <source>BO starts with the board's size, 8</source>
+        <translation>BO beginnt mit der Brettgröße, 8</translation>
+    </message>
+    <message>
+        <source>BO has %1 squares instead of 64 and a side to move</source>
+        <translation>BO hat %1 Felder statt 64 und der Seite am Zug</translation>
+    </message>
+    <message>
+        <source>BO square %1: %2 is not a square (* black, O white, - empty)</source>
+        <translation>BO Feld %1: %2 ist kein Feldzeichen (* Schwarz, O Weiß, - leer)</translation>
+    </message>
+    <message>
+        <source>BO gives no side to move (* or O)</source>
+        <translation>BO nennt keine Seite am Zug (* oder O)</translation>
+    </message>
+    <message>
+        <source>%1 is not a side to move (* black, O white)</source>
+        <translation>%1 ist keine Seite am Zug (* Schwarz, O Weiß)</translation>
+    </message>
+    <message>
+        <source>unexpected %1 in BO</source>
+        <translation>unerwartetes %1 in BO</translation>
+    </message>
+    <message>
+        <source>"%1" is not a move (a1 to h8 or PA)</source>
+        <translation>"%1" ist kein Zug (a1 bis h8 oder PA)</translation>
+    </message>
+    <message>
+        <source>it is shorter than the 16 bytes of a WTHOR header</source>
+        <translation>sie ist kürzer als die 16 Byte eines WTHOR-Kopfes</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>sie enthält keine Partie</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game's moves</source>
+        <translation>%1 kommt nach dem Ende der Züge der Partie</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a square (11 to 88)</source>
+        <translation>%1: %2 ist kein Feld (11 bis 88)</translation>
     </message>
 </context>
 </TS>

@@ -512,8 +512,8 @@
         <translation>solo contiene espacios y comentarios</translation>
     </message>
     <message>
-        <source>this is not a Wexel game file, a transcript of moves or a position</source>
-        <translation>no es una partida de Wexel, ni una lista de jugadas, ni una posición</translation>
+        <source>this is not a Wexel game file, a GGF game, a transcript of moves or a position</source>
+        <translation>no es una partida de Wexel, ni una partida GGF, ni una lista de jugadas, ni una posición</translation>
     </message>
     <message>
         <source>the transcript holds no move</source>
@@ -662,6 +662,138 @@
     <message>
         <source>the folder %1 does not exist</source>
         <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3.</source>
+        <translation>Línea %1, columna %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open a game from the dropped text.</source>
+        <translation>No se puede abrir una partida del texto soltado.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 games; the first one is opened.</source>
+        <translation>El texto contiene %1 partidas; se abre la primera.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 positions; the first one is opened.</source>
+        <translation>El texto contiene %1 posiciones; se abre la primera.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device), which is left as it is</source>
+        <translation>no es un archivo normal (una tubería o un dispositivo) y queda como está</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>no se puede crear la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in the folder: %1</source>
+        <translation>no se puede crear un archivo en la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>no se puede escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>no se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>no se puede reemplazar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>square %1: %2 is not a square (X or * black, O white, - or . empty)</source>
+        <translation>casilla %1: %2 no es un signo de casilla (X o * negras, O blancas, - o . vacía)</translation>
+    </message>
+    <message>
+        <source>entry %1 is given twice</source>
+        <translation>la entrada %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the lines end in a carriage return alone; line ends are a line feed, with or without one</source>
+        <translation>las líneas terminan solo en un retorno de carro; el fin de línea es un salto de línea, con o sin él</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes</source>
+        <translation>%1 ocupa más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 needs a text</source>
+        <translation>%1 necesita un texto</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a GGF game</source>
+        <translation>%1 no forma parte de una partida GGF</translation>
+    </message>
+    <message>
+        <source>%1 needs a value in [ ]</source>
+        <translation>%1 necesita un valor entre [ ]</translation>
+    </message>
+    <message>
+        <source>the game ends before its ";)": it is cut short</source>
+        <translation>la partida termina antes de su ";)": está cortada</translation>
+    </message>
+    <message>
+        <source>the game is "%1", not Othello</source>
+        <translation>la partida es "%1", no Othello</translation>
+    </message>
+    <message>
+        <source>BO comes after the first move</source>
+        <translation>BO llega después de la primera jugada</translation>
+    </message>
+    <message>
+        <source>TY names no board size</source>
+        <translation>TY no indica el tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>BO starts with the board's size, 8</source>
+        <translation>BO empieza por el tamaño del tablero, 8</translation>
+    </message>
+    <message>
+        <source>BO has %1 squares instead of 64 and a side to move</source>
+        <translation>BO tiene %1 casillas en lugar de 64 y el bando que juega</translation>
+    </message>
+    <message>
+        <source>BO square %1: %2 is not a square (* black, O white, - empty)</source>
+        <translation>BO casilla %1: %2 no es un signo de casilla (* negras, O blancas, - vacía)</translation>
+    </message>
+    <message>
+        <source>BO gives no side to move (* or O)</source>
+        <translation>BO no indica el bando que juega (* u O)</translation>
+    </message>
+    <message>
+        <source>%1 is not a side to move (* black, O white)</source>
+        <translation>%1 no es un bando que juega (* negras, O blancas)</translation>
+    </message>
+    <message>
+        <source>unexpected %1 in BO</source>
+        <translation>%1 inesperado en BO</translation>
+    </message>
+    <message>
+        <source>"%1" is not a move (a1 to h8 or PA)</source>
+        <translation>"%1" no es una jugada (a1 a h8 o PA)</translation>
+    </message>
+    <message>
+        <source>it is shorter than the 16 bytes of a WTHOR header</source>
+        <translation>ocupa menos que los 16 bytes de una cabecera WTHOR</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>no contiene ninguna partida</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game's moves</source>
+        <translation>%1 llega después del final de las jugadas de la partida</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a square (11 to 88)</source>
+        <translation>%1: %2 no es una casilla (11 a 88)</translation>
     </message>
 </context>
 </TS>

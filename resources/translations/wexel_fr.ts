@@ -512,8 +512,8 @@
         <translation>il ne contient que des blancs et des commentaires</translation>
     </message>
     <message>
-        <source>this is not a Wexel game file, a transcript of moves or a position</source>
-        <translation>ce n'est ni une partie Wexel, ni une suite de coups, ni une position</translation>
+        <source>this is not a Wexel game file, a GGF game, a transcript of moves or a position</source>
+        <translation>ce n'est ni une partie Wexel, ni une partie GGF, ni une suite de coups, ni une position</translation>
     </message>
     <message>
         <source>the transcript holds no move</source>
@@ -662,6 +662,138 @@
     <message>
         <source>the folder %1 does not exist</source>
         <translation>le dossier %1 n'existe pas</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3.</source>
+        <translation>Ligne %1, colonne %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Cannot open a game from the dropped text.</source>
+        <translation>Impossible d'ouvrir une partie depuis le texte déposé.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 games; the first one is opened.</source>
+        <translation>Le texte contient %1 parties ; la première est ouverte.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 positions; the first one is opened.</source>
+        <translation>Le texte contient %1 positions ; la première est ouverte.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device), which is left as it is</source>
+        <translation>ce n'est pas un fichier ordinaire (un tube ou un périphérique), il reste tel quel</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in the folder: %1</source>
+        <translation>impossible de créer un fichier dans le dossier : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>impossible d'écrire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>impossible d'écrire le fichier</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>impossible de remplacer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>square %1: %2 is not a square (X or * black, O white, - or . empty)</source>
+        <translation>case %1 : %2 n'est pas un signe de case (X ou * noir, O blanc, - ou . vide)</translation>
+    </message>
+    <message>
+        <source>entry %1 is given twice</source>
+        <translation>l'entrée %1 est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>the lines end in a carriage return alone; line ends are a line feed, with or without one</source>
+        <translation>les lignes finissent par un retour chariot seul ; une fin de ligne est un saut de ligne, avec ou sans lui</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes</source>
+        <translation>%1 dépasse %2 octets</translation>
+    </message>
+    <message>
+        <source>%1 needs a text</source>
+        <translation>%1 attend un texte</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a GGF game</source>
+        <translation>%1 ne fait pas partie d'une partie GGF</translation>
+    </message>
+    <message>
+        <source>%1 needs a value in [ ]</source>
+        <translation>%1 attend une valeur entre [ ]</translation>
+    </message>
+    <message>
+        <source>the game ends before its ";)": it is cut short</source>
+        <translation>la partie s'arrête avant son « ;) » : elle est tronquée</translation>
+    </message>
+    <message>
+        <source>the game is "%1", not Othello</source>
+        <translation>la partie est « %1 », pas de l'Othello</translation>
+    </message>
+    <message>
+        <source>BO comes after the first move</source>
+        <translation>BO vient après le premier coup</translation>
+    </message>
+    <message>
+        <source>TY names no board size</source>
+        <translation>TY n'indique aucune taille de plateau</translation>
+    </message>
+    <message>
+        <source>BO starts with the board's size, 8</source>
+        <translation>BO commence par la taille du plateau, 8</translation>
+    </message>
+    <message>
+        <source>BO has %1 squares instead of 64 and a side to move</source>
+        <translation>BO a %1 cases au lieu de 64 et du camp au trait</translation>
+    </message>
+    <message>
+        <source>BO square %1: %2 is not a square (* black, O white, - empty)</source>
+        <translation>BO case %1 : %2 n'est pas un signe de case (* noir, O blanc, - vide)</translation>
+    </message>
+    <message>
+        <source>BO gives no side to move (* or O)</source>
+        <translation>BO n'indique pas le camp au trait (* ou O)</translation>
+    </message>
+    <message>
+        <source>%1 is not a side to move (* black, O white)</source>
+        <translation>%1 n'est pas un camp au trait (* noir, O blanc)</translation>
+    </message>
+    <message>
+        <source>unexpected %1 in BO</source>
+        <translation>%1 inattendu dans BO</translation>
+    </message>
+    <message>
+        <source>"%1" is not a move (a1 to h8 or PA)</source>
+        <translation>« %1 » n'est pas un coup (a1 à h8 ou PA)</translation>
+    </message>
+    <message>
+        <source>it is shorter than the 16 bytes of a WTHOR header</source>
+        <translation>il est plus court que les 16 octets d'un en-tête WTHOR</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>il ne contient aucune partie</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game's moves</source>
+        <translation>%1 vient après la fin des coups de la partie</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a square (11 to 88)</source>
+        <translation>%1 : %2 n'est pas une case (11 à 88)</translation>
     </message>
 </context>
 </TS>

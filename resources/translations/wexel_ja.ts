@@ -512,8 +512,8 @@
         <translation>空白とコメントしかありません</translation>
     </message>
     <message>
-        <source>this is not a Wexel game file, a transcript of moves or a position</source>
-        <translation>Wexel の棋譜ファイルでも、着手の記録でも、局面でもありません</translation>
+        <source>this is not a Wexel game file, a GGF game, a transcript of moves or a position</source>
+        <translation>Wexel の棋譜ファイルでも、GGF の棋譜でも、着手の記録でも、局面でもありません</translation>
     </message>
     <message>
         <source>the transcript holds no move</source>
@@ -662,6 +662,138 @@
     <message>
         <source>the folder %1 does not exist</source>
         <translation>フォルダ %1 が存在しません</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3.</source>
+        <translation>%1 行目、%2 桁目: %3。</translation>
+    </message>
+    <message>
+        <source>Cannot open a game from the dropped text.</source>
+        <translation>ドロップされたテキストから棋譜を開けません。</translation>
+    </message>
+    <message>
+        <source>The text holds %1 games; the first one is opened.</source>
+        <translation>テキストには %1 局の棋譜があります。最初の一局を開きます。</translation>
+    </message>
+    <message>
+        <source>The text holds %1 positions; the first one is opened.</source>
+        <translation>テキストには %1 個の局面があります。最初の局面を開きます。</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>%1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device), which is left as it is</source>
+        <translation>通常のファイルではありません (パイプかデバイス)。そのまま残します</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>フォルダを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in the folder: %1</source>
+        <translation>フォルダにファイルを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>ファイルに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>ファイルを置き換えられません: %1</translation>
+    </message>
+    <message>
+        <source>square %1: %2 is not a square (X or * black, O white, - or . empty)</source>
+        <translation>マス %1: %2 はマスの記号ではありません (X か * が黒、O が白、- か . が空き)</translation>
+    </message>
+    <message>
+        <source>entry %1 is given twice</source>
+        <translation>項目 %1 が二回あります</translation>
+    </message>
+    <message>
+        <source>the lines end in a carriage return alone; line ends are a line feed, with or without one</source>
+        <translation>行末が復帰 (CR) だけです。行末は改行 (LF) で、CR は付いても付かなくてもかまいません</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes</source>
+        <translation>%1 が %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>%1 needs a text</source>
+        <translation>%1 にはテキストが必要です</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a GGF game</source>
+        <translation>%1 は GGF の棋譜の一部ではありません</translation>
+    </message>
+    <message>
+        <source>%1 needs a value in [ ]</source>
+        <translation>%1 には [ ] で囲んだ値が必要です</translation>
+    </message>
+    <message>
+        <source>the game ends before its ";)": it is cut short</source>
+        <translation>";)" の前で棋譜が終わっています: 途中で切れています</translation>
+    </message>
+    <message>
+        <source>the game is "%1", not Othello</source>
+        <translation>この棋譜は「%1」で、オセロではありません</translation>
+    </message>
+    <message>
+        <source>BO comes after the first move</source>
+        <translation>BO が最初の手の後にあります</translation>
+    </message>
+    <message>
+        <source>TY names no board size</source>
+        <translation>TY に盤の大きさがありません</translation>
+    </message>
+    <message>
+        <source>BO starts with the board's size, 8</source>
+        <translation>BO は盤の大きさ 8 で始まります</translation>
+    </message>
+    <message>
+        <source>BO has %1 squares instead of 64 and a side to move</source>
+        <translation>BO のマスが 64 ではなく %1 で、手番もありません</translation>
+    </message>
+    <message>
+        <source>BO square %1: %2 is not a square (* black, O white, - empty)</source>
+        <translation>BO のマス %1: %2 はマスの記号ではありません (* が黒、O が白、- が空き)</translation>
+    </message>
+    <message>
+        <source>BO gives no side to move (* or O)</source>
+        <translation>BO に手番 (* か O) がありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a side to move (* black, O white)</source>
+        <translation>%1 は手番の記号ではありません (* が黒、O が白)</translation>
+    </message>
+    <message>
+        <source>unexpected %1 in BO</source>
+        <translation>BO に余分な %1 があります</translation>
+    </message>
+    <message>
+        <source>"%1" is not a move (a1 to h8 or PA)</source>
+        <translation>「%1」は着手ではありません (a1 から h8 か PA)</translation>
+    </message>
+    <message>
+        <source>it is shorter than the 16 bytes of a WTHOR header</source>
+        <translation>WTHOR のヘッダの 16 バイトより短いです</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>棋譜が一局もありません</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game's moves</source>
+        <translation>%1 は棋譜の手が終わった後にあります</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a square (11 to 88)</source>
+        <translation>%1: %2 はマスではありません (11 から 88)</translation>
     </message>
 </context>
 </TS>

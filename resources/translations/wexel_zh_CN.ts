@@ -512,8 +512,8 @@
         <translation>只有空白和注释</translation>
     </message>
     <message>
-        <source>this is not a Wexel game file, a transcript of moves or a position</source>
-        <translation>这既不是 Wexel 棋谱文件，也不是着法记录或局面</translation>
+        <source>this is not a Wexel game file, a GGF game, a transcript of moves or a position</source>
+        <translation>这既不是 Wexel 棋谱文件，也不是 GGF 棋谱、着法记录或局面</translation>
     </message>
     <message>
         <source>the transcript holds no move</source>
@@ -662,6 +662,138 @@
     <message>
         <source>the folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3.</source>
+        <translation>第 %1 行第 %2 列：%3。</translation>
+    </message>
+    <message>
+        <source>Cannot open a game from the dropped text.</source>
+        <translation>无法从拖放的文本打开棋谱。</translation>
+    </message>
+    <message>
+        <source>The text holds %1 games; the first one is opened.</source>
+        <translation>文本中有 %1 局棋谱；打开第一局。</translation>
+    </message>
+    <message>
+        <source>The text holds %1 positions; the first one is opened.</source>
+        <translation>文本中有 %1 个局面；打开第一个。</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>超过 %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device), which is left as it is</source>
+        <translation>这不是普通文件（管道或设备），保持原样</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>无法创建文件夹：%1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in the folder: %1</source>
+        <translation>无法在文件夹中创建文件：%1</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>无法替换文件：%1</translation>
+    </message>
+    <message>
+        <source>square %1: %2 is not a square (X or * black, O white, - or . empty)</source>
+        <translation>格子 %1：%2 不是格子符号（X 或 * 为黑，O 为白，- 或 . 为空）</translation>
+    </message>
+    <message>
+        <source>entry %1 is given twice</source>
+        <translation>条目 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>the lines end in a carriage return alone; line ends are a line feed, with or without one</source>
+        <translation>行尾只有回车符；行尾应为换行符，带不带回车符均可</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 bytes</source>
+        <translation>%1 超过 %2 字节</translation>
+    </message>
+    <message>
+        <source>%1 needs a text</source>
+        <translation>%1 需要文本</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a GGF game</source>
+        <translation>%1 不属于 GGF 棋谱</translation>
+    </message>
+    <message>
+        <source>%1 needs a value in [ ]</source>
+        <translation>%1 需要写在 [ ] 中的值</translation>
+    </message>
+    <message>
+        <source>the game ends before its ";)": it is cut short</source>
+        <translation>棋谱在 ";)" 之前结束：内容被截断</translation>
+    </message>
+    <message>
+        <source>the game is "%1", not Othello</source>
+        <translation>该棋谱是“%1”，不是黑白棋</translation>
+    </message>
+    <message>
+        <source>BO comes after the first move</source>
+        <translation>BO 出现在第一步之后</translation>
+    </message>
+    <message>
+        <source>TY names no board size</source>
+        <translation>TY 没有写明棋盘大小</translation>
+    </message>
+    <message>
+        <source>BO starts with the board's size, 8</source>
+        <translation>BO 应以棋盘大小 8 开头</translation>
+    </message>
+    <message>
+        <source>BO has %1 squares instead of 64 and a side to move</source>
+        <translation>BO 只有 %1 格，而不是 64 格加轮走方</translation>
+    </message>
+    <message>
+        <source>BO square %1: %2 is not a square (* black, O white, - empty)</source>
+        <translation>BO 格子 %1：%2 不是格子符号（* 为黑，O 为白，- 为空）</translation>
+    </message>
+    <message>
+        <source>BO gives no side to move (* or O)</source>
+        <translation>BO 没有写明轮走方（* 或 O）</translation>
+    </message>
+    <message>
+        <source>%1 is not a side to move (* black, O white)</source>
+        <translation>%1 不是轮走方符号（* 为黑，O 为白）</translation>
+    </message>
+    <message>
+        <source>unexpected %1 in BO</source>
+        <translation>BO 中有多余的 %1</translation>
+    </message>
+    <message>
+        <source>"%1" is not a move (a1 to h8 or PA)</source>
+        <translation>“%1”不是着法（a1 到 h8 或 PA）</translation>
+    </message>
+    <message>
+        <source>it is shorter than the 16 bytes of a WTHOR header</source>
+        <translation>比 WTHOR 文件头的 16 字节还短</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>其中没有棋谱</translation>
+    </message>
+    <message>
+        <source>%1 comes after the end of the game's moves</source>
+        <translation>%1 出现在棋谱着法结束之后</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a square (11 to 88)</source>
+        <translation>%1：%2 不是格子（11 到 88）</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace wexel {
@@ -54,6 +55,12 @@ std::size_t Opening(const char* english) {
     return std::strcspn(english, "%");
 }
 
+// The text's length without its placeholders.
+std::size_t Literal(const char* english) {
+    const std::string_view text(english);
+    return text.size() - 2 * std::size_t(std::count(text.begin(), text.end(), '%'));
+}
+
 const std::vector<Pattern>& Patterns() {
     static const std::vector<Pattern> patterns = [] {
         std::vector<Pattern> list;
@@ -77,9 +84,13 @@ const std::vector<Pattern>& Patterns() {
             list.push_back({QRegularExpression(expression), text});
         }
         // A sentence that opens with words frames the line ("Line %1: %2."),
-        // the longest opening first; then those that open with a value.
+        // the longest opening first; then those that open with a value. Of
+        // equal openings the one with more words of its own is the more
+        // particular ("Line %1, column %2: %3." before "Line %1: %2.").
         std::stable_sort(list.begin(), list.end(), [](const Pattern& a, const Pattern& b) {
-            return Opening(a.english) > Opening(b.english);
+            if (Opening(a.english) != Opening(b.english))
+                return Opening(a.english) > Opening(b.english);
+            return Literal(a.english) > Literal(b.english);
         });
         return list;
     }();
