@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Setup: click squares to edit; white/black: wexel takes it and moves</source>
-        <translation>Aufbau: Felder anklicken; weiß/schw.: wexel nimmt die Farbe und zieht</translation>
+        <translation>Aufbau: Felder anklicken; weiß/schw.: wexel nimmt sie und zieht</translation>
     </message>
     <message>
         <source>Game over: wexel %1, you %2</source>

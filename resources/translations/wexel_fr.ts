@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>No move for you: press PASS</source>
-        <translation>Aucun coup pour toi : appuie sur PASSER</translation>
+        <translation>Pas de coup : appuie sur PASSER</translation>
     </message>
     <message>
         <source>No move for you</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Wexel's move: press &gt; to see it</source>
-        <translation>Coup de Wexel : appuie sur &gt; pour le voir</translation>
+        <translation>Coup de Wexel : &gt; pour le voir</translation>
     </message>
     <message>
         <source>Wexel's move</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Setup: click squares to edit; white/black: wexel takes it and moves</source>
-        <translation>Composition : clique sur les cases ; blancs/noirs : wexel les prend et joue</translation>
+        <translation>Position : clic sur les cases ; blancs/noirs : wexel les prend et joue</translation>
     </message>
     <message>
         <source>Game over: wexel %1, you %2</source>

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>No move for you: press PASS</source>
-        <translation>打てる場所がありません: パスを押してください</translation>
+        <translation>打てる場所なし: パスを押す</translation>
     </message>
     <message>
         <source>No move for you</source>

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,7 +25,9 @@
 
 #include "engine/ComputerTurn.h"
 #include "tests/qt/FormFixture.h"
+#include "ui/StatusLine.h"
 #include "ui/qt/GameFileDialogs.h"
+#include "ui/qt/StatusLineWidget.h"
 #include "ui/qt/Translation.h"
 
 namespace wexel::test {
@@ -148,6 +151,31 @@ TEST_P(TranslatedForm, NoTextIsCutOffAtTheWindowsSize) {
     const QList<QAction*> menus = bar->actions();
     ASSERT_FALSE(menus.isEmpty());
     EXPECT_LE(bar->actionGeometry(menus.last()).right(), bar->width());
+}
+
+// The status line, when the player turns it on, holds its longest texts
+// and the level beside them in the window's width.
+TEST_P(TranslatedForm, EveryStatusTextFitsTheWindow) {
+    action(Control::StatusLine1)->trigger();
+    auto* line = find<StatusLineWidget>("StatusLine");
+    auto* text = find<QLabel>("StatusText");
+    auto* level = find<QLabel>("StatusLevel");
+    ASSERT_TRUE(line && text && level);
+    const std::string over = GameOverText(64, 64);
+    for (const char* t : {SetupText, ComputerToMoveText, HumanMustPassText, ComputerPassedText,
+                          over.c_str()}) {
+        const bool play = std::string_view(t) != SetupText;
+        line->showLine(StatusLine{LightDisc, DarkDisc, play, t, "Grand Master"});
+        line->layout()->activate();
+        const std::string shown = text->text().toStdString();
+        EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text())) << shown;
+        EXPECT_LE(text->geometry().right(), line->width() - 1) << shown;
+        if (play) {
+            EXPECT_GT(level->geometry().left(), text->geometry().right()) << shown;
+            EXPECT_LE(level->geometry().right(), line->width() - 1)
+                << shown << " | " << level->text().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedForm, ::testing::ValuesIn(Languages),
