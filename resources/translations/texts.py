@@ -403,6 +403,11 @@ TEXTS = [
     ("%1 comes after the end of the game's moves", "%1 kommt nach dem Ende der Züge der Partie",
      "%1 vient après la fin des coups de la partie", "%1 llega después del final de las jugadas de la partida",
      "%1 は棋譜の手が終わった後にあります", "%1 出现在棋谱着法结束之后"),
+    ("game %1, %2", "Partie %1, %2", "partie %1, %2", "partida %1, %2", "%1 局目、%2", "第 %1 局，%2"),
+    ("game %1 holds no move", "Partie %1 enthält keinen Zug", "la partie %1 ne contient aucun coup",
+     "la partida %1 no contiene ninguna jugada", "%1 局目には手がありません", "第 %1 局没有任何着法"),
+    ("there is no game %1", "es gibt keine Partie %1", "il n'y a pas de partie %1", "no hay partida %1",
+     "%1 局目はありません", "没有第 %1 局"),
     ("%1: %2 is not a square (11 to 88)", "%1: %2 ist kein Feld (11 bis 88)", "%1 : %2 n'est pas une case (11 à 88)",
      "%1: %2 no es una casilla (11 a 88)", "%1: %2 はマスではありません (11 から 88)", "%1：%2 不是格子（11 到 88）"),
 ]

@@ -792,6 +792,18 @@
         <translation>%1 kommt nach dem Ende der Züge der Partie</translation>
     </message>
     <message>
+        <source>game %1, %2</source>
+        <translation>Partie %1, %2</translation>
+    </message>
+    <message>
+        <source>game %1 holds no move</source>
+        <translation>Partie %1 enthält keinen Zug</translation>
+    </message>
+    <message>
+        <source>there is no game %1</source>
+        <translation>es gibt keine Partie %1</translation>
+    </message>
+    <message>
         <source>%1: %2 is not a square (11 to 88)</source>
         <translation>%1: %2 ist kein Feld (11 bis 88)</translation>
     </message>

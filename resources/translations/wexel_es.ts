@@ -792,6 +792,18 @@
         <translation>%1 llega después del final de las jugadas de la partida</translation>
     </message>
     <message>
+        <source>game %1, %2</source>
+        <translation>partida %1, %2</translation>
+    </message>
+    <message>
+        <source>game %1 holds no move</source>
+        <translation>la partida %1 no contiene ninguna jugada</translation>
+    </message>
+    <message>
+        <source>there is no game %1</source>
+        <translation>no hay partida %1</translation>
+    </message>
+    <message>
         <source>%1: %2 is not a square (11 to 88)</source>
         <translation>%1: %2 no es una casilla (11 a 88)</translation>
     </message>

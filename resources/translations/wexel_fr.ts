@@ -792,6 +792,18 @@
         <translation>%1 vient après la fin des coups de la partie</translation>
     </message>
     <message>
+        <source>game %1, %2</source>
+        <translation>partie %1, %2</translation>
+    </message>
+    <message>
+        <source>game %1 holds no move</source>
+        <translation>la partie %1 ne contient aucun coup</translation>
+    </message>
+    <message>
+        <source>there is no game %1</source>
+        <translation>il n'y a pas de partie %1</translation>
+    </message>
+    <message>
         <source>%1: %2 is not a square (11 to 88)</source>
         <translation>%1 : %2 n'est pas une case (11 à 88)</translation>
     </message>

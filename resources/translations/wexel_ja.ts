@@ -792,6 +792,18 @@
         <translation>%1 は棋譜の手が終わった後にあります</translation>
     </message>
     <message>
+        <source>game %1, %2</source>
+        <translation>%1 局目、%2</translation>
+    </message>
+    <message>
+        <source>game %1 holds no move</source>
+        <translation>%1 局目には手がありません</translation>
+    </message>
+    <message>
+        <source>there is no game %1</source>
+        <translation>%1 局目はありません</translation>
+    </message>
+    <message>
         <source>%1: %2 is not a square (11 to 88)</source>
         <translation>%1: %2 はマスではありません (11 から 88)</translation>
     </message>

@@ -792,6 +792,18 @@
         <translation>%1 出现在棋谱着法结束之后</translation>
     </message>
     <message>
+        <source>game %1, %2</source>
+        <translation>第 %1 局，%2</translation>
+    </message>
+    <message>
+        <source>game %1 holds no move</source>
+        <translation>第 %1 局没有任何着法</translation>
+    </message>
+    <message>
+        <source>there is no game %1</source>
+        <translation>没有第 %1 局</translation>
+    </message>
+    <message>
         <source>%1: %2 is not a square (11 to 88)</source>
         <translation>%1：%2 不是格子（11 到 88）</translation>
     </message>

@@ -266,6 +266,9 @@ TEST(TranslatedMessages, KeepTheirValues) {
          "\"x.wtb\" kann nicht geöffnet werden.\nSie ist größer als 64 MiB."},
         {"zh_CN", "Cannot open \"/a.wexel\".\nIt no longer exists and is taken off the list.",
          "无法打开 \"/a.wexel\"。\n该文件已不存在，已从列表中移除。"},
+        {"de", "Cannot open \"x.wtb\".\nGame 2, f5 is not a legal move for black.",
+         "\"x.wtb\" kann nicht geöffnet werden.\nPartie 2, f5 ist kein erlaubter Zug für Schwarz."},
+        {"zh_CN", "Game 7 holds no move.", "第 7 局没有任何着法。"},
         {"de", "The text holds 3 games; the first one is opened.",
          "Der Text enthält 3 Partien; die erste wird geöffnet."},
     };
