@@ -162,8 +162,8 @@ TEST_P(TranslatedForm, EveryStatusTextFitsTheWindow) {
     auto* level = find<QLabel>("StatusLevel");
     ASSERT_TRUE(line && text && level);
     const std::string over = GameOverText(64, 64);
-    for (const char* t : {SetupText, ComputerToMoveText, HumanMustPassText, ComputerPassedText,
-                          over.c_str()}) {
+    for (const char* t :
+         {SetupText, ComputerToMoveText, HumanMustPassText, ComputerPassedText, over.c_str()}) {
         const bool play = std::string_view(t) != SetupText;
         line->showLine(StatusLine{LightDisc, DarkDisc, play, t, "Grand Master"});
         line->layout()->activate();
@@ -248,18 +248,24 @@ TEST(TranslatedMessages, KeepTheirValues) {
          "Zeile 5: SquareWeights: \"99\" liegt außerhalb von -10..30."},
         {"de", "Line 2: Board needs 64 letters written together, not 3 words.",
          "Zeile 2: Board braucht 64 zusammengeschriebene Buchstaben, nicht 3 Wörter."},
-        {"zh_CN", "Line 1: unexpected a blank after the side to move.", "第 1 行：轮走方之后有多余的 空格。"},
+        {"zh_CN", "Line 1: unexpected a blank after the side to move.",
+         "第 1 行：轮走方之后有多余的 空格。"},
         {"de",
          "Cannot save \"s\": cannot write the file: No space left on device.\n"
          "An earlier file of that name is left as it was.",
-         "\"s\" kann nicht gespeichert werden: die Datei kann nicht geschrieben werden: No space left on "
+         "\"s\" kann nicht gespeichert werden: die Datei kann nicht geschrieben werden: No space "
+         "left on "
          "device.\nEine frühere Datei dieses Namens bleibt, wie sie war."},
         {"fr",
-         "Line 1, column 5: square e1: \"q\" is not a square (X or * black, O white, - or . empty).",
-         "Ligne 1, colonne 5 : case e1 : \"q\" n'est pas un signe de case (X ou * noir, O blanc, - ou . vide)."},
+         "Line 1, column 5: square e1: \"q\" is not a square (X or * black, O white, - or . "
+         "empty).",
+         "Ligne 1, colonne 5 : case e1 : \"q\" n'est pas un signe de case (X ou * noir, O blanc, - "
+         "ou . vide)."},
         {"es",
-         "Cannot open a game from the dropped text.\nLine 1, column 9: the game is \"chess\", not Othello.",
-         "No se puede abrir una partida del texto soltado.\nLínea 1, columna 9: la partida es \"chess\", no Othello."},
+         "Cannot open a game from the dropped text.\nLine 1, column 9: the game is \"chess\", not "
+         "Othello.",
+         "No se puede abrir una partida del texto soltado.\nLínea 1, columna 9: la partida es "
+         "\"chess\", no Othello."},
         {"ja", "Cannot open \"x.wtb\".\nIt is shorter than the 16 bytes of a WTHOR header.",
          "\"x.wtb\" を開けません。\nWTHOR のヘッダの 16 バイトより短いです。"},
         {"de", "Cannot open \"x.wtb\".\nIt is larger than 64 MiB.",
