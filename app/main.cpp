@@ -13,6 +13,7 @@
 #include "resources/Pictures.h"
 #include "seam/Identity.h"
 #include "ui/qt/TForm1.h"
+#include "ui/qt/Translation.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], name, appId.data(), nullptr};
     int qtArgc = 3;
     wexel::WexelApplication Application(qtArgc, qtArgv);
+    // The texts follow the system's locale; English ones and C keep them as written.
+    wexel::UseLanguage(QLocale());
     try {
         Application.setWindowIcon(wexel::pictures::appIcon());
         // The main window builds the whole initial game as it is created.

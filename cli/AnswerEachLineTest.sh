@@ -8,7 +8,8 @@ start='...........................CH......HC........................... 0 I 0 0 
 deeper='...........................CHH.....HHH.......................... 1 I 0 0 0 29 39 43 45 46 46 46 46 70 70'
 
 coproc SEARCH { exec "$tool" --threads 1; }
-# Bash forgets the coprocess's variables once it has ended.
+# Bash forgets the coprocess's variables once it has ended, which it may
+# have done by the time it is waited for.
 pid=$SEARCH_PID
 in=${SEARCH[1]}
 out=${SEARCH[0]}

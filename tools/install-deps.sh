@@ -8,6 +8,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   # the Qt 6 front end, with the offscreen and xcb platform plugins and a font
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  # the translations: compiling them, Qt's own dialog texts, and a font with
+  # Japanese and Chinese glyphs for the test that measures the texts
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
   # unit tests and the benchmark
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzz target (libFuzzer ships with clang's runtime)

@@ -8,6 +8,7 @@
 
 #include "ui/Speech.h"
 #include "ui/qt/BoardView.h"
+#include "ui/qt/Translation.h"
 
 namespace wexel {
 
@@ -39,7 +40,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!board_ || t != QAccessible::Name) return {};
-        return QString::fromStdString(CellText(column_, row_, board_->picture().at(column_, row_)));
+        return Translated(CellText(column_, row_, board_->picture().at(column_, row_)));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -104,8 +105,9 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
             return board()->announcement().isEmpty()
-                       ? QStringLiteral("Arrow keys move over the squares, Return plays; "
-                                        "or type a square such as f5")
+                       ? Translated(
+                             QStringLiteral("Arrow keys move over the squares, Return plays; "
+                                            "or type a square such as f5"))
                        : board()->announcement();
         }
         return QAccessibleWidget::text(t);

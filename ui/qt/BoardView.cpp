@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/qt/BoardAccessible.h"
+#include "ui/qt/Translation.h"
 
 namespace wexel {
 
@@ -136,7 +137,7 @@ void BoardView::announce(const std::string& text) {
     // event, and the command is over only once the computer has replied.
     if (pending_.isEmpty()) QTimer::singleShot(0, this, [this] { tellPending(); });
     if (!pending_.isEmpty()) pending_ += QStringLiteral(". ");
-    pending_ += QString::fromStdString(text);
+    pending_ += Translated(text);
 }
 
 void BoardView::holdTelling(bool hold) {

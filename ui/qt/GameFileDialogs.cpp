@@ -54,11 +54,13 @@ std::optional<std::filesystem::path> AskForGameFile(QWidget* parent, GameDialog 
         dialog.setDefaultSuffix(QStringLiteral("wexel"));
         // A name without an ending gets the one of the type chosen; the
         // ending then decides what is written.
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, ggf](const QString& filter) {
-                             dialog.setDefaultSuffix(filter == ggf ? QStringLiteral("ggf")
-                                                                   : QStringLiteral("wexel"));
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+                // The filter is told by its pattern: its words are shown in
+                // the user's language.
+                const bool isGgf = filter.endsWith(QStringLiteral("(*.ggf)"));
+                dialog.setDefaultSuffix(isGgf ? QStringLiteral("ggf") : QStringLiteral("wexel"));
+            });
         dialog.selectFile(SuggestedGameName(QDateTime::currentDateTime()));
     } else {
         // Games are told apart by what they hold, so every file is offered:

@@ -3,6 +3,7 @@
 #include "seam/Window.h"
 #include "ui/qt/DiscIcon.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/Translation.h"
 
 namespace wexel {
 
@@ -37,7 +38,7 @@ void MoveListWidget::showList(const MoveList& list) {
     clear();
     QListWidgetItem* current = nullptr;
     for (const MoveListItem& entry : list_) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entry.Text), this);
+        auto* item = new QListWidgetItem(Translated(entry.Text), this);
         if (entry.Image == LightDisc || entry.Image == DarkDisc) {
             item->setIcon(
                 DiscIcon(discCells_[entry.Image - LightDisc], DiscSize, devicePixelRatioF()));

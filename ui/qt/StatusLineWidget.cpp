@@ -6,6 +6,7 @@
 #include "seam/Window.h"
 #include "ui/qt/DiscIcon.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/Translation.h"
 
 namespace wexel {
 
@@ -61,9 +62,9 @@ void StatusLineWidget::showLine(const StatusLine& line) {
     sides_->setVisible(line.ShowsSides);
     setDisc(computerDisc_, line.ComputerImage);
     setDisc(humanDisc_, line.HumanImage);
-    text_->setText(QString::fromStdString(line.Text));
+    text_->setText(Translated(line.Text));
     // In board setup the line explains the buttons and needs the room.
-    level_->setText(QString::fromStdString(line.Level));
+    level_->setText(Translated(line.Level));
     level_->setVisible(line.ShowsSides);
 }
 

@@ -41,6 +41,7 @@
 #include "ui/qt/RecentGamesMenu.h"
 #include "ui/qt/StatusLineWidget.h"
 #include "ui/qt/Tooltips.h"
+#include "ui/qt/Translation.h"
 #include "ui/qt/ViewPanels.h"
 #include "ui/qt/WindowPlacement.h"
 
@@ -479,7 +480,7 @@ void TForm1::centreOnPrimaryScreen() {
 void TForm1::setText(Control label, std::string_view text) {
     auto* widget = qobject_cast<QLabel*>(widgets_[Index(label)]);
     if (!widget) return;
-    widget->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    ShowText(widget, text);
     widget->adjustSize();
     if (label == Control::lblover) board_->announce(ResultText(text));
 }
@@ -610,7 +611,7 @@ bool TForm1::controlShown(Control control) const {
 
 std::string TForm1::labelText(Control label) const {
     const auto* widget = qobject_cast<const QLabel*>(widgets_[Index(label)]);
-    return widget ? widget->text().toStdString() : std::string();
+    return widget ? SourceText(widget) : std::string();
 }
 
 void TForm1::cellPainted(int column, int row) {
