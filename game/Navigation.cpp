@@ -32,7 +32,7 @@ int lowestInLine(const GameState& g, int from, int upTo) {
 }
 
 void blockHint(GameState& g, Window& w) {
-    w.setText(Control::lblover, "            ");
+    ShowResult(g, w, ResultLabel::TakeBackBlanks);
     g.HintBlocked = 1;
     w.setEnabled(Control::Hint1, false);
     w.setEnabled(Control::Hintb, false);
@@ -54,7 +54,7 @@ void show(GameState& g, Window& w, int n) {
     if (g.ShowMovesOn != 0 && HumanToMoveAt(g, g.MoveNumber) == 1) MarkLegalMoves(g, w);
     UpdateHumanPassFlag(g);
     // PASS shows where the human has no move, unless the game is over there.
-    w.setVisible(Control::btnpass, g.HumanPassFlag == 1 && !finished(g));
+    ShowPass(g, w, g.HumanPassFlag == 1 && !finished(g));
     w.setText(Control::lblhdisc, std::to_string(g.ComputerDiscs));
     w.setText(Control::lblpdisc, std::to_string(g.HumanDiscs));
 }

@@ -21,7 +21,11 @@ GameController::GameController(Window& window, SettingsFile settings)
     GameState& g = *state_;
     Window& w = window_;
     ClearGameState(g);
-    w.setVisible(Control::btnpass, false);
+    // The controls as the window is built: the start options offered, the
+    // result label empty.
+    g.Shown.StartOptions = 1;
+    g.Shown.Result = static_cast<std::int32_t>(ResultLabel::Nothing);
+    ShowPass(g, w, false);
     g.ShowMovesOn = 1;
     w.setChecked(Control::Showmoves1, true);
     w.setEnabled(Control::Hint1, false);

@@ -596,23 +596,6 @@ void TForm1::showMessage(std::string_view title, std::string_view text) {
     ShowGameMessage(this, title, text);
 }
 
-bool TForm1::controlEnabled(Control control) const {
-    if (const QWidget* widget = widgets_[Index(control)]) return widget->isEnabled();
-    const QAction* action = actions_[Index(control)];
-    return action && action->isEnabled();
-}
-
-bool TForm1::controlShown(Control control) const {
-    if (const QWidget* widget = widgets_[Index(control)]) return !widget->isHidden();
-    const QAction* action = actions_[Index(control)];
-    return action && action->isVisible();
-}
-
-std::string TForm1::labelText(Control label) const {
-    const auto* widget = qobject_cast<const QLabel*>(widgets_[Index(label)]);
-    return widget ? widget->text().toStdString() : std::string();
-}
-
 void TForm1::cellPainted(int column, int row) {
     client_->update(CellLeft(column), CellTop(row), CellSize, CellSize);
     board_->cellPainted(column, row);

@@ -72,9 +72,6 @@ public:
     std::optional<std::string> clipboardText() override;
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view title, std::string_view text) override;
-    bool controlEnabled(Control control) const override;
-    bool controlShown(Control control) const override;
-    std::string labelText(Control label) const override;
 
     // The form's name of a control or menu item ("lblhdisc", "Hint1").
     static const char* controlName(Control control);
