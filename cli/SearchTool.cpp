@@ -45,6 +45,7 @@
 #include "engine/ComputerTurn.h"
 #include "game/GameState.h"
 #include "game/SquareWeights.h"
+#include "game/Text.h"
 #include "seam/Identity.h"
 #include "seam/NullWindow.h"
 
@@ -95,39 +96,16 @@ struct Position {
     int Schedule[ScheduleSize] = {};
 };
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) fields.push_back(line.substr(start, i - start));
-    }
-    return fields;
-}
-
 // A decimal integer with an optional sign, within [low, high].
 std::optional<int> ParseInteger(std::string_view text, int low, int high) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i == text.size()) return std::nullopt;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-        // Far beyond every range; stop before the value could overflow.
-        if (value > 1000000) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value < low || value > high) return std::nullopt;
-    return static_cast<int>(value);
+    const std::optional<long long> value = DecimalInteger(text, PlusSign::Allowed);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 // Reads one position, or says what is wrong with the line.
 std::optional<Position> ParseLine(std::string_view line, std::string& error) {
-    const std::vector<std::string_view> fields = SplitFields(line);
+    const std::vector<std::string_view> fields = Words(line);
     if (fields.size() != FieldCount) {
         error = "expected " + std::to_string(FieldCount) + " fields, found " +
                 std::to_string(fields.size());

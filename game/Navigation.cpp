@@ -24,13 +24,6 @@ int highestInLine(const GameState& g, int from, int downTo) {
     return -1;
 }
 
-int lowestInLine(const GameState& g, int from, int upTo) {
-    for (int n = std::max(from, 0); n <= upTo && n < RecordSize; ++n) {
-        if (InLine(g, n)) return n;
-    }
-    return -1;
-}
-
 void blockHint(GameState& g, Window& w) {
     ShowResult(g, w, ResultLabel::TakeBackBlanks);
     g.HintBlocked = 1;
@@ -72,14 +65,14 @@ void takeback(GameState& g, Window& w) {
 
 void forward(GameState& g, Window& w) {
     if (g.MoveNumber >= g.RecordLength) return;
-    const int n = lowestInLine(g, g.MoveNumber + 1, g.RecordLength);
+    const int n = LowestInLine(g, g.MoveNumber + 1, g.RecordLength);
     if (n < 0) return;
     show(g, w, n);
 }
 
 void startpositionClick(GameState& g, Window& w) {
     if (g.MoveNumber < 3) return;
-    const int n = lowestInLine(g, 1, g.MoveNumber - 1);
+    const int n = LowestInLine(g, 1, g.MoveNumber - 1);
     if (n < 0) return;
     blockHint(g, w);
     show(g, w, n);
