@@ -348,7 +348,7 @@ void CommandScript::Window::setProgress(int position) {
 }
 
 CommandScript::CommandScript(SettingsFile settings, Schedules schedules, int maxSetupExits)
-    : controller_(std::make_unique<GameController>(window_, std::move(settings))),
+    : controller_(std::make_unique<GameController>(window_, std::move(settings), &window_)),
       keys_(std::make_unique<BoardKeys>(*controller_)), schedules_(schedules),
       maxSetupExits_(maxSetupExits) {
     window_.controller = controller_.get();

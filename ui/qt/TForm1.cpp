@@ -254,7 +254,7 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
 
     createControls();
     createMenu();
-    controller_ = std::make_unique<GameController>(*this, std::move(settings));
+    controller_ = std::make_unique<GameController>(*this, std::move(settings), this);
     panels_->onEntryClicked([this](int entry) { controller_->showEntry(entry); });
     controller_->attachView(*panels_);
     keys_ = std::make_unique<BoardKeys>(*controller_);
@@ -265,10 +265,6 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() = default;
-
-QWidget* TForm1::clientArea() const {
-    return client_;
-}
 
 const char* TForm1::controlName(Control control) {
     return NameOf(control);

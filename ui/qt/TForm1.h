@@ -45,10 +45,6 @@ public:
     void setAboutBox(QDialog* box) { aboutBox_ = box; }
 
     GameController& controller() { return *controller_; }
-    // The 396 x 460 area below the menu bar; mouse positions are relative
-    // to it.
-    QWidget* clientArea() const;
-
     // The window operations of the game logic.
     using QMainWindow::setVisible;
     using QWidget::setEnabled;
