@@ -8,8 +8,6 @@ start='...........................CH......HC........................... 0 I 0 0 
 deeper='...........................CHH.....HHH.......................... 1 I 0 0 0 29 39 43 45 46 46 46 46 70 70'
 
 coproc SEARCH { exec "$tool" --threads 1; }
-# Bash unsets SEARCH_PID once the tool has ended, which may be before the wait.
-pid=$SEARCH_PID
 in=${SEARCH[1]}
 out=${SEARCH[0]}
 status=0
@@ -29,5 +27,5 @@ for line in "$start" "$deeper" "$start"; do
     fi
 done
 exec {in}>&-
-wait "$pid" || { echo "wexel-search ended with status $?" >&2; status=1; }
+wait "$SEARCH_PID" || { echo "wexel-search ended with status $?" >&2; status=1; }
 exit $status
