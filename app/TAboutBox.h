@@ -17,7 +17,9 @@ public:
 
     // The clicks on the two links: open the maker's e-mail address and web
     // page with the desktop's standard handlers.
+    // The e-mail link (a mailto: address), despite its name.
     void homepage();
+    // The web page link.
     void Label1Click();
 
 protected:

@@ -40,6 +40,7 @@
 #include "engine/ComputerTurn.h"
 #include "game/GameState.h"
 #include "game/SquareWeights.h"
+#include "game/Text.h"
 #include "seam/Identity.h"
 #include "seam/NullWindow.h"
 
@@ -62,7 +63,7 @@ struct Position {
 
 // Reads one position, or says what is wrong with the line.
 std::optional<Position> ParseLine(std::string_view line, std::string& error) {
-    const std::vector<std::string_view> fields = SplitFields(line);
+    const std::vector<std::string_view> fields = Words(line);
     if (fields.size() != FieldCount) {
         error = "expected " + std::to_string(FieldCount) + " fields, found " +
                 std::to_string(fields.size());

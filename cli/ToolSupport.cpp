@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "cli/LineReader.h"
+#include "game/Text.h"
 #include "seam/Identity.h"
 
 namespace wexel::tool {
@@ -80,33 +81,10 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) fields.push_back(line.substr(start, i - start));
-    }
-    return fields;
-}
-
 std::optional<int> ParseInteger(std::string_view text, int low, int high) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i == text.size()) return std::nullopt;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-        // Far beyond every range; stop before the value could overflow.
-        if (value > 1000000) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value < low || value > high) return std::nullopt;
-    return static_cast<int>(value);
+    const std::optional<long long> value = DecimalInteger(text, PlusSign::Allowed);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::string VersionLine(const char* tool) {

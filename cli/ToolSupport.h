@@ -31,9 +31,6 @@ constexpr std::size_t MaxLineLength = 1024;
 // terminal would take for control codes written as \xHH.
 std::string Quoted(std::string_view text);
 
-// The fields of a line, separated by blanks or tabs.
-std::vector<std::string_view> SplitFields(std::string_view line);
-
 // A decimal integer with an optional sign, within [low, high].
 std::optional<int> ParseInteger(std::string_view text, int low, int high);
 

@@ -19,15 +19,12 @@ bool boardFullOrOneSideGone(const GameState& g) {
     return g.ComputerDiscs + g.HumanDiscs == 64 || g.ComputerDiscs == 0 || g.HumanDiscs == 0;
 }
 
-void announceResult(const GameState& g, Window& w) {
+void announceResult(GameState& g, Window& w) {
     w.setText(Control::lblhdisc, std::to_string(g.ComputerDiscs));
     w.setText(Control::lblpdisc, std::to_string(g.HumanDiscs));
-    const char* text = g.ComputerDiscs > g.HumanDiscs   ? ComputerWinsText
-                       : g.HumanDiscs > g.ComputerDiscs ? HumanWinsText
-                                                        : DrawText;
-    w.setText(Control::lblover, text);
+    ShowResult(g, w, ResultOf(g.ComputerDiscs, g.HumanDiscs));
     // A finished game has nothing to pass.
-    w.setVisible(Control::btnpass, false);
+    ShowPass(g, w, false);
 }
 
 // Plays the search's choice, records it and sets up the human's next turn.
@@ -50,7 +47,7 @@ void playChosenMove(GameState& g, Window& w) {
     UpdateHumanPassFlag(g);
     const bool humanMustPass = g.HumanPassFlag == 1;
     HumanToMoveAt(g, g.MoveNumber) = humanMustPass ? 0 : 1;
-    w.setVisible(Control::btnpass, humanMustPass);
+    ShowPass(g, w, humanMustPass);
     g.HintBlocked = 0;
     w.setEnabled(Control::Hint1, true);
     w.setEnabled(Control::Hintb, true);
@@ -106,8 +103,7 @@ void SearchComputerMove(GameState& g, Window& w) {
 void ComputerMove(GameState& g, Window& w) {
     g.SearchPhase = SearchPhaseAt(g.MoveNumber);
     if (g.MoveNumber == 0 || g.MoveNumber == 1) {
-        w.setEnabled(Control::Invertdiscs1, false);
-        w.setEnabled(Control::Change_side, false);
+        OfferStartOptions(g, w, false);
     }
     if ((g.HumanPassFlag == 1 && g.ComputerPassFlag == 1) || boardFullOrOneSideGone(g)) {
         announceResult(g, w);
@@ -136,7 +132,7 @@ void ComputerMove(GameState& g, Window& w) {
                 ClearLastMove(g, w);
                 w.played(Side::Computer, 0);
                 // The human has a move here, so no PASS button may linger.
-                w.setVisible(Control::btnpass, false);
+                ShowPass(g, w, false);
             }
         }
     }

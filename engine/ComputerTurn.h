@@ -9,10 +9,6 @@ namespace wexel {
 
 class Window;
 
-inline constexpr const char* ComputerWinsText = "wexel wins ";
-inline constexpr const char* HumanWinsText = "you win    ";
-inline constexpr const char* DrawText = "it's a draw";
-
 // The search part of the computer's turn, the same in the game and in
 // wexel-search: PrepareSearch (the search phase of the move number,
 // SearchPhaseAt, and the endgame weights from move EndgameFromMove on), then

@@ -29,12 +29,13 @@ extern const Level Levels[6];
 const Level* FindLevel(int number);
 
 // The level handlers: write the schedule, set LevelNumber, check the item.
-void candid(GameState& g, Window& w);
-void master(GameState& g, Window& w);
-void Gmaster(GameState& g, Window& w);
-void Wexel1Click(GameState& g, Window& w);
-void Fun11Click(GameState& g, Window& w);
-void Fun21Click(GameState& g, Window& w);
+// Their names are the form's and do not follow the captions.
+void candid(GameState& g, Window& w);      // "Amateur" (Candidatemaster1), level 4
+void master(GameState& g, Window& w);      // "Expert" (Master1), level 5
+void Gmaster(GameState& g, Window& w);     // "Master" (Gmaster1), level 6
+void Wexel1Click(GameState& g, Window& w); // "Grand Master" (Wexel1), level 7
+void Fun11Click(GameState& g, Window& w);  // "Fun1" (Fun11), level 8
+void Fun21Click(GameState& g, Window& w);  // "Fun2" (Fun21), level 9
 
 // Start-up: clears the settings folder of stale temporary files, reads the
 // level from the file (4 when missing, not an integer or outside 4..9),

@@ -1,12 +1,13 @@
 #include "engine/SettingsFile.h"
 
 #include "engine/AtomicFile.h"
+#include "game/Text.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #if __has_include(<pwd.h>) && __has_include(<unistd.h>)
@@ -25,12 +26,6 @@ namespace {
 
 // ---------------------------------------------------------------- the text
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // Blanks on both sides, and at the end also carriage returns: the one of a
 // "\r\n" line break and any that an editor left before it.
 std::string_view Trim(std::string_view s) {
@@ -40,24 +35,10 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::optional<int> ParseInteger(std::string_view text) {
-    std::string_view s = Trim(text);
-    // from_chars takes a minus but no plus; the digits are checked here so
-    // that "+-1" or "- 1" cannot slip through.
-    std::string_view digits = s;
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        digits = s;
-    } else if (!s.empty() && s.front() == '-') {
-        digits = s.substr(1);
-    }
-    if (digits.empty()) return std::nullopt;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-    return value;
+    const std::optional<long long> value = DecimalInteger(Trim(text), PlusSign::Allowed);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 struct Line {
@@ -81,8 +62,7 @@ struct KeyPlace {
 
 KeyPlace FindKey(std::string_view text, std::string_view section, std::string_view key) {
     KeyPlace place;
-    std::size_t pos =
-        text.substr(0, ByteOrderMark.size()) == ByteOrderMark ? ByteOrderMark.size() : 0;
+    std::size_t pos = text.size() - WithoutByteOrderMark(text).size();
     bool inSection = false;
     while (pos < text.size()) {
         const std::size_t lineBreak = text.find('\n', pos);

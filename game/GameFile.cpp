@@ -1,10 +1,10 @@
 #include "game/GameFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <type_traits>
 
 #include "game/LevelSchedules.h"
+#include "game/Text.h"
 #include "game/Transcript.h"
 
 namespace wexel {
@@ -168,24 +168,8 @@ const Field EntryFields[] = {
 constexpr int GameFieldCount = sizeof GameFields / sizeof GameFields[0];
 constexpr int EntryFieldCount = sizeof EntryFields / sizeof EntryFields[0];
 
-// The blank-separated words of a line.
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
-        if (i > start) out.push_back(text.substr(start, i - start));
-    }
-    return out;
-}
-
 std::optional<long long> Integer(std::string_view word) {
-    long long v = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return v;
+    return DecimalInteger(word, PlusSign::Refused);
 }
 
 std::string Quoted(std::string_view word) {

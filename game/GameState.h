@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/SearchWork.h"
+#include "game/ShownFacts.h"
 
 namespace wexel {
 
@@ -110,6 +111,8 @@ struct GameState {
     std::int32_t LevelNumber;
     std::int32_t LevelSchedule[ScheduleSize];
     std::int32_t SetupPiece;
+    // What the window shows of the game beside the board (game/ShownFacts.h).
+    ShownFacts Shown;
 
     // Working fields of the evaluation and the search.
     std::int32_t SearchPhase;

@@ -12,10 +12,6 @@ namespace wexel {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
 // A fault that names a line but no column points at the line's first
 // character.
 void PlaceOnItsLine(ReadResult& r, const std::vector<TextLine>& lines) {
@@ -61,8 +57,7 @@ std::string Shown(char c) {
 }
 
 std::vector<TextLine> MeaningfulLines(std::string_view text) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(3);
+    text = WithoutByteOrderMark(text);
     std::vector<TextLine> lines;
     int number = 0;
     while (!text.empty()) {

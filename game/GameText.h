@@ -12,6 +12,7 @@
 
 #include "game/GameState.h"
 #include "game/SavedGame.h"
+#include "game/Text.h"
 
 namespace wexel {
 
@@ -35,11 +36,6 @@ struct TextLine {
 // top, columns from the left.
 inline constexpr int SquareInRowOrder(int i) {
     return SquareOf(i % 8 + 1, i / 8 + 1);
-}
-
-// The blanks that separate the words of a line.
-inline constexpr bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
 }
 
 // The lines of `text` without blank lines and '#' comment lines; line ends

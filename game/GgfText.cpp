@@ -20,10 +20,6 @@ char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
 std::string LowerCase(std::string_view s) {
     std::string out;
     for (const char c : s) out += Lower(c);
@@ -330,8 +326,7 @@ bool StartsGgf(std::string_view firstLine) {
 }
 
 ReadResult ReadGgf(std::string_view text, const SavedGame& current) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(3);
+    text = WithoutByteOrderMark(text);
     return GgfReader(text, current).read();
 }
 

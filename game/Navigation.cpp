@@ -24,15 +24,8 @@ int highestInLine(const GameState& g, int from, int downTo) {
     return -1;
 }
 
-int lowestInLine(const GameState& g, int from, int upTo) {
-    for (int n = std::max(from, 0); n <= upTo && n < RecordSize; ++n) {
-        if (InLine(g, n)) return n;
-    }
-    return -1;
-}
-
 void blockHint(GameState& g, Window& w) {
-    w.setText(Control::lblover, "            ");
+    ShowResult(g, w, ResultLabel::TakeBackBlanks);
     g.HintBlocked = 1;
     w.setEnabled(Control::Hint1, false);
     w.setEnabled(Control::Hintb, false);
@@ -54,7 +47,7 @@ void show(GameState& g, Window& w, int n) {
     if (g.ShowMovesOn != 0 && HumanToMoveAt(g, g.MoveNumber) == 1) MarkLegalMoves(g, w);
     UpdateHumanPassFlag(g);
     // PASS shows where the human has no move, unless the game is over there.
-    w.setVisible(Control::btnpass, g.HumanPassFlag == 1 && !finished(g));
+    ShowPass(g, w, g.HumanPassFlag == 1 && !finished(g));
     w.setText(Control::lblhdisc, std::to_string(g.ComputerDiscs));
     w.setText(Control::lblpdisc, std::to_string(g.HumanDiscs));
 }
@@ -72,14 +65,14 @@ void takeback(GameState& g, Window& w) {
 
 void forward(GameState& g, Window& w) {
     if (g.MoveNumber >= g.RecordLength) return;
-    const int n = lowestInLine(g, g.MoveNumber + 1, g.RecordLength);
+    const int n = LowestInLine(g, g.MoveNumber + 1, g.RecordLength);
     if (n < 0) return;
     show(g, w, n);
 }
 
 void startpositionClick(GameState& g, Window& w) {
     if (g.MoveNumber < 3) return;
-    const int n = lowestInLine(g, 1, g.MoveNumber - 1);
+    const int n = LowestInLine(g, 1, g.MoveNumber - 1);
     if (n < 0) return;
     blockHint(g, w);
     show(g, w, n);

@@ -45,4 +45,13 @@ inline bool InLine(const GameState& g, int n) {
     return n >= 0 && n < RecordSize && g.RecordInLine[n] != 0;
 }
 
+// The lowest entry of the line of play from `from` up to `upTo` (both
+// included, kept inside the record); -1 when there is none.
+inline int LowestInLine(const GameState& g, int from, int upTo = RecordSize - 1) {
+    for (int n = from < 0 ? 0 : from; n <= upTo && n < RecordSize; ++n) {
+        if (InLine(g, n)) return n;
+    }
+    return -1;
+}
+
 } // namespace wexel

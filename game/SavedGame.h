@@ -15,26 +15,6 @@
 
 namespace wexel {
 
-// What the result label lblover shows: nothing (as after start-up), the
-// eleven blanks of New game, the twelve blanks of take back and of the jump
-// to the first position, or a result.
-enum class ResultLabel : int {
-    Nothing,
-    NewGameBlanks,
-    TakeBackBlanks,
-    ComputerWins,
-    HumanWins,
-    Draw
-};
-inline constexpr int ResultLabelCount = 6;
-
-// The result of a finished game with these counts.
-inline constexpr ResultLabel ResultOf(int computerDiscs, int humanDiscs) {
-    return computerDiscs > humanDiscs   ? ResultLabel::ComputerWins
-           : humanDiscs > computerDiscs ? ResultLabel::HumanWins
-                                        : ResultLabel::Draw;
-}
-
 // What a game from another program may name besides its moves: the
 // players, when and where it was played, and its result as written there.
 // Kept with the game so that a saved file carries them on.

@@ -14,54 +14,56 @@
 
 namespace wexel {
 
-// Controls and menu items, named as on the main window's form.
+// Controls and menu items, named as on the main window's form. The names are
+// the form's and often say nothing of what the player sees: each entry gives
+// its caption (or what it shows) and, for the levels, the level number.
 enum class Control {
     // labels
-    Label2,
-    lblhdisc,
-    Label3,
-    lblpdisc,
-    lblover,
+    Label2,   // "wexel:"
+    lblhdisc, // the computer's disc count
+    Label3,   // "you:"
+    lblpdisc, // the human's disc count
+    lblover,  // the result ("wexel wins ", "you win    ", "it's a draw") or blanks
     // buttons
-    dxButton1,
-    dxButton2,
-    dxButton3,
-    dxButton4,
-    Hintb,
-    btnpass,
-    white,
-    black,
-    putwhite,
-    putblack,
-    putnothing,
-    moveprogress,
+    dxButton1,    // "|<", the first position
+    dxButton2,    // "<", take back
+    dxButton3,    // ">", forward
+    dxButton4,    // ">|", the last position
+    Hintb,        // "?", hint
+    btnpass,      // "PASS"
+    white,        // "white": board setup ends, the computer plays white
+    black,        // "black": board setup ends, the computer plays black
+    putwhite,     // board setup: the picture of a white disc, to place white
+    putblack,     // board setup: the picture of a black disc, to place black
+    putnothing,   // board setup: the picture of an empty square, to clear
+    moveprogress, // the search's progress bar
     // menu items of the Game menu
-    New_game,
-    Change_side,
-    tback,
-    forw,
-    Showmoves1,
-    Invertdiscs1,
-    Hint1,
-    Opengame1,
-    Savegame1,
-    Copymoves1,
-    Pastegame1,
-    Setupboard,
+    New_game,     // "New game"
+    Change_side,  // "Switch colors"
+    tback,        // "Take back"
+    forw,         // "Forward"
+    Showmoves1,   // "Show moves"
+    Invertdiscs1, // "Invert discs"
+    Hint1,        // "Hint"
+    Opengame1,    // "Open game..."
+    Savegame1,    // "Save game..."
+    Copymoves1,   // "Copy moves"
+    Pastegame1,   // "Paste game"
+    Setupboard,   // "Setup Board"
     // menu items of the Level menu, one radio group
-    Fun11,
-    Fun21,
-    Candidatemaster1,
-    Master1,
-    Gmaster1,
-    Wexel1,
+    Fun11,            // "Fun1", level 8
+    Fun21,            // "Fun2", level 9
+    Candidatemaster1, // "Amateur", level 4
+    Master1,          // "Expert" (not "Master"), level 5
+    Gmaster1,         // "Master", level 6
+    Wexel1,           // "Grand Master", level 7
     // check items of the View menu
-    LastMove1,
-    StatusLine1,
-    MoveList1,
-    Coordinates1,
+    LastMove1,    // "Last move"
+    StatusLine1,  // "Status line"
+    MoveList1,    // "Move list"
+    Coordinates1, // "Coordinates"
     // the command on the menu bar
-    About1,
+    About1, // the about box
 };
 inline constexpr int ControlCount = static_cast<int>(Control::About1) + 1;
 

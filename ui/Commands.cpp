@@ -82,10 +82,9 @@ void newgame(GameState& g, Window& w, const SettingsFile& settings) {
     g.HintBlocked = 1;
     w.setEnabled(Control::Hintb, false);
     WriteLevel(g, settings);
-    w.setEnabled(Control::Invertdiscs1, true);
-    w.setEnabled(Control::Change_side, true);
-    w.setText(Control::lblover, "           ");
-    w.setVisible(Control::btnpass, false);
+    OfferStartOptions(g, w, true);
+    ShowResult(g, w, ResultLabel::NewGameBlanks);
+    ShowPass(g, w, false);
     SetUpStartPosition(g, w.isChecked(Control::Invertdiscs1));
     DrawBoard(g, w);
     w.setText(Control::lblhdisc, std::to_string(g.ComputerDiscs));

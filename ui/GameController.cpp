@@ -15,13 +15,17 @@
 
 namespace wexel {
 
-GameController::GameController(Window& window, SettingsFile settings)
-    : window_(window), settings_(std::move(settings)), view_(window_, settings_),
+GameController::GameController(Window& window, SettingsFile settings, GameFileWindow* files)
+    : window_(window), files_(files), settings_(std::move(settings)), view_(window_, settings_),
       recent_(RecentGames::Beside(settings_)), state_(std::make_unique<GameState>()) {
     GameState& g = *state_;
     Window& w = window_;
     ClearGameState(g);
-    w.setVisible(Control::btnpass, false);
+    // The controls as the window is built: the start options offered, the
+    // result label empty.
+    g.Shown.StartOptions = 1;
+    g.Shown.Result = static_cast<std::int32_t>(ResultLabel::Nothing);
+    ShowPass(g, w, false);
     g.ShowMovesOn = 1;
     w.setChecked(Control::Showmoves1, true);
     w.setEnabled(Control::Hint1, false);
@@ -82,8 +86,7 @@ void GameController::trigger(Control control) {
 void GameController::triggerNow(Control control) {
     GameState& g = *state_;
     Window& w = window_;
-    // A window without file dialogs and clipboard offers no game files.
-    GameFileWindow* files = dynamic_cast<GameFileWindow*>(&window_);
+    GameFileWindow* files = files_;
     switch (control) {
     case Control::New_game:
         newgame(g, w, settings_);
@@ -195,7 +198,7 @@ void GameController::triggerNow(Control control) {
 
 void GameController::open(const std::filesystem::path& file) {
     run([this, file] {
-        if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
+        if (GameFileWindow* files = files_) {
             if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);
         }
         view_.refresh(*state_);
@@ -204,7 +207,7 @@ void GameController::open(const std::filesystem::path& file) {
 
 void GameController::openRecent(std::size_t index) {
     run([this, index] {
-        auto* files = dynamic_cast<GameFileWindow*>(&window_);
+        GameFileWindow* files = files_;
         recent_.reload();
         if (files == nullptr || index >= recent_.files().size()) return;
         const std::filesystem::path file = recent_.files()[index];
@@ -223,7 +226,7 @@ void GameController::openRecent(std::size_t index) {
 
 void GameController::openText(std::string_view text) {
     run([this, text = std::string(text)] {
-        if (auto* files = dynamic_cast<GameFileWindow*>(&window_)) {
+        if (GameFileWindow* files = files_) {
             OpenGameText(*state_, window_, *files, text, "Paste game",
                          "Cannot open a game from the dropped text");
         }

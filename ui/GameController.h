@@ -17,10 +17,14 @@
 
 namespace wexel {
 
+class GameFileWindow;
+
 class GameController {
 public:
     // The window's controls exist; builds the initial game and draws it.
-    GameController(Window& window, SettingsFile settings);
+    // `files` gives the file dialogs, the clipboard and the message box of
+    // the window; without them (nullptr) the game offers no game files.
+    GameController(Window& window, SettingsFile settings, GameFileWindow* files = nullptr);
 
     // The click of a button or a menu item (or its shortcut). The window
     // forwards only enabled, visible controls; the handlers guard themselves.
@@ -81,6 +85,7 @@ private:
     void runKept();
 
     Window& window_;
+    GameFileWindow* files_;
     SettingsFile settings_;
     GameView view_;
     RecentGames recent_;

@@ -1,6 +1,5 @@
 // What the commands that keep and share games need of the window, beyond
-// the window seam: the two file dialogs, the clipboard, a message box, and a
-// look at the controls whose state belongs to the game.
+// the window seam: the two file dialogs, the clipboard and a message box.
 #pragma once
 
 #include <filesystem>
@@ -33,10 +32,6 @@ public:
 
     // A message box with an OK button; returns when it is closed.
     virtual void showMessage(std::string_view title, std::string_view text) = 0;
-
-    virtual bool controlEnabled(Control control) const = 0;
-    virtual bool controlShown(Control control) const = 0;
-    virtual std::string labelText(Control label) const = 0;
 
     // The players, date, place and result that came with the game on
     // screen, kept for its files until New game or another game replaces

@@ -25,18 +25,6 @@ namespace wexel {
 
 namespace {
 
-// What lblover shows for each ResultLabel.
-const char* const ResultTexts[ResultLabelCount] = {
-    "", "           ", "            ", ComputerWinsText, HumanWinsText, DrawText,
-};
-
-ResultLabel ResultOfText(std::string_view text) {
-    for (int i = 0; i < ResultLabelCount; ++i) {
-        if (text == ResultTexts[i]) return static_cast<ResultLabel>(i);
-    }
-    return ResultLabel::Nothing;
-}
-
 std::string Quoted(const fs::path& file) {
     return "\"" + file.string() + "\"";
 }
@@ -96,10 +84,10 @@ void Complain(GameFileWindow& f, std::string_view title, std::string_view headin
 
 SavedGame CurrentGame(const GameState& g, const Window& w, const GameFileWindow& f) {
     WindowMarks marks;
-    marks.StartOptions = f.controlEnabled(Control::Change_side) ? 1 : 0;
+    marks.StartOptions = g.Shown.StartOptions;
     marks.InvertChecked = w.isChecked(Control::Invertdiscs1) ? 1 : 0;
-    marks.PassShown = f.controlShown(Control::btnpass) ? 1 : 0;
-    marks.Result = static_cast<std::int32_t>(ResultOfText(f.labelText(Control::lblover)));
+    marks.PassShown = g.Shown.PassShown;
+    marks.Result = g.Shown.Result;
     SavedGame game(g, marks);
     game.tags = f.tags;
     return game;
@@ -116,12 +104,11 @@ void ShowOpenedGame(GameState& g, Window& w, const SavedGame& game) {
     w.setChecked(Control::Showmoves1, g.ShowMovesOn == 1);
     w.setEnabled(Control::Hint1, g.HintBlocked == 0);
     w.setEnabled(Control::Hintb, g.HintBlocked == 0);
-    w.setEnabled(Control::Invertdiscs1, marks.StartOptions == 1);
-    w.setEnabled(Control::Change_side, marks.StartOptions == 1);
+    OfferStartOptions(g, w, marks.StartOptions == 1);
     w.setChecked(Control::Invertdiscs1, marks.InvertChecked == 1);
-    w.setVisible(Control::btnpass, marks.PassShown == 1);
+    ShowPass(g, w, marks.PassShown == 1);
     const bool known = marks.Result >= 0 && marks.Result < ResultLabelCount;
-    w.setText(Control::lblover, ResultTexts[known ? marks.Result : 0]);
+    ShowResult(g, w, known ? static_cast<ResultLabel>(marks.Result) : ResultLabel::Nothing);
     if (const Level* level = FindLevel(g.LevelNumber)) w.setChecked(level->Item, true);
     Bupdate(g, w);
 }

@@ -10,13 +10,6 @@ namespace wexel {
 
 namespace {
 
-int LowestInLine(const GameState& g, int from) {
-    for (int n = std::max(from, 0); n < RecordSize; ++n) {
-        if (InLine(g, n)) return n;
-    }
-    return -1;
-}
-
 // The colours of the position after n moves: the entry's when it is in the
 // line of play, else those of the game as it stands.
 int ImageOf(const GameState& g, int n, int side) {

@@ -26,11 +26,6 @@ inline constexpr const char* ViewOptionsFileName = "View.ini";
 inline constexpr Control ViewItems[] = {Control::LastMove1, Control::StatusLine1,
                                         Control::MoveList1, Control::Coordinates1};
 
-inline constexpr bool IsViewItem(Control c) {
-    return c == Control::LastMove1 || c == Control::StatusLine1 || c == Control::MoveList1 ||
-           c == Control::Coordinates1;
-}
-
 // The option of a View item (one of ViewItems).
 bool& OptionOf(ViewOptions& options, Control item);
 bool OptionOf(const ViewOptions& options, Control item);

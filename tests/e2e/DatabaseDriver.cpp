@@ -46,7 +46,7 @@ void Write(const QString& path, const std::string& bytes) {
 // The board a file opens to without a screen, the list's row `row` chosen.
 BoardText Headless(const QString& path, std::size_t row) {
     wexel::test::RecordingFileWindow headless;
-    wexel::GameController game(headless, wexel::SettingsFile({}));
+    wexel::GameController game(headless, wexel::SettingsFile({}), &headless);
     headless.openAnswer = QFile::encodeName(path).toStdString();
     headless.listAnswer = row;
     game.trigger(Control::Opengame1);

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
     // The same game without a screen, for what the real one must show.
     wexel::test::RecordingFileWindow headless;
-    wexel::GameController game(headless, wexel::SettingsFile({}));
+    wexel::GameController game(headless, wexel::SettingsFile({}), &headless);
     game.open(QFile::encodeName(transcript).toStdString());
     if (!headless.messages.empty()) XFail(QString::fromStdString(headless.messages.front()));
     const BoardText atEnd = wexel::test::PaintedBoard(headless);

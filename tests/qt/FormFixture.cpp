@@ -24,12 +24,16 @@ QImage OnScreen(TForm1& form, QWidget* widget) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+QWidget* ClientArea(const TForm1& form) {
+    return form.findChild<QWidget*>(QStringLiteral("client"));
+}
+
 QImage ClientOnScreen(TForm1& form) {
-    return OnScreen(form, form.clientArea());
+    return OnScreen(form, ClientArea(form));
 }
 
 QImage ClientRendered(TForm1& form) {
-    return form.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return ClientArea(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void FormTest::SetUp() {

@@ -19,6 +19,9 @@ namespace wexel::test {
 
 // The client area, or another widget of the window, as the platform shows it
 // now (the window's stored picture, not a fresh rendering).
+// The form's 396 x 460 area below the menu bar; mouse positions are
+// relative to it.
+QWidget* ClientArea(const TForm1& form);
 QImage ClientOnScreen(TForm1& form);
 QImage OnScreen(TForm1& form, QWidget* widget);
 // The client area rendered afresh from the window's state.
@@ -35,7 +38,7 @@ protected:
 public:
     // Open to the tables of cases that drive a test.
     std::string settingsPath() const;
-    QWidget* client() const { return form->clientArea(); }
+    QWidget* client() const { return ClientArea(*form); }
     template <typename T> T* find(const char* name) const {
         return form->findChild<T*>(QString::fromLatin1(name));
     }

@@ -338,10 +338,13 @@ TEST(TranslatedDialogs, ShowTheirTextsInTheLanguage) {
 
 // The game reads the result back from its label to save it: in any language
 // it gets the English text it put there.
-TEST_P(TranslatedForm, TheGameReadsItsLabelsInEnglish) {
+// A label the game sets shows its text in the language, and keeps the
+// English one it was given.
+TEST_P(TranslatedForm, ALabelTheGameSetsKeepsItsEnglishText) {
     form->setText(Control::lblover, HumanWinsText);
-    EXPECT_NE(find<QLabel>("lblover")->text().toStdString(), HumanWinsText);
-    EXPECT_EQ(form->labelText(Control::lblover), HumanWinsText);
+    const QLabel* label = find<QLabel>("lblover");
+    EXPECT_NE(label->text().toStdString(), HumanWinsText);
+    EXPECT_EQ(SourceText(label), HumanWinsText);
 }
 
 } // namespace

@@ -250,10 +250,7 @@ std::string Describe(const Action& a) {
 
 std::uint8_t RandomSource::next() {
     if (left_ == 0) {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        word_ = z ^ (z >> 31);
+        word_ = words_.next();
         left_ = 8;
     }
     --left_;
@@ -348,7 +345,7 @@ void CommandScript::Window::setProgress(int position) {
 }
 
 CommandScript::CommandScript(SettingsFile settings, Schedules schedules, int maxSetupExits)
-    : controller_(std::make_unique<GameController>(window_, std::move(settings))),
+    : controller_(std::make_unique<GameController>(window_, std::move(settings), &window_)),
       keys_(std::make_unique<BoardKeys>(*controller_)), schedules_(schedules),
       maxSetupExits_(maxSetupExits) {
     window_.controller = controller_.get();

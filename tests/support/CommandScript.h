@@ -20,6 +20,7 @@
 #include "engine/SettingsFile.h"
 #include "support/RecordingFileWindow.h"
 #include "support/RecordingViewPanel.h"
+#include "support/SplitMix64.h"
 #include "ui/BoardKeys.h"
 #include "ui/GameController.h"
 
@@ -164,15 +165,16 @@ private:
     std::size_t at_ = 0;
 };
 
-// SplitMix64: the same bytes for a seed on every platform and library.
+// The bytes of SplitMix64's words, low byte first: the same bytes for a seed
+// on every platform and library.
 class RandomSource : public ByteSource {
 public:
-    explicit RandomSource(std::uint64_t seed) : state_(seed) {}
+    explicit RandomSource(std::uint64_t seed) : words_(seed) {}
     bool exhausted() const override { return false; }
     std::uint8_t next() override;
 
 private:
-    std::uint64_t state_;
+    SplitMix64 words_;
     std::uint64_t word_ = 0;
     int left_ = 0;
 };

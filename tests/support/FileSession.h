@@ -15,7 +15,7 @@ namespace wexel::test {
 
 struct FileSession {
     explicit FileSession(const std::filesystem::path& folder)
-        : controller(std::make_unique<GameController>(w, SettingsFile(folder / "Rizuze.ini"))) {
+        : controller(std::make_unique<GameController>(w, SettingsFile(folder / "Rizuze.ini"), &w)) {
         // Five plies at every move: quick, and the depth plays no part here.
         controller->trigger(Control::Fun11);
     }

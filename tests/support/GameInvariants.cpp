@@ -1498,6 +1498,19 @@ void GameInvariants::checkAlways() {
         w.textOf(Control::lblpdisc) != std::to_string(g.HumanDiscs)) {
         fail("labels show ", w.textOf(Control::lblhdisc), "/", w.textOf(Control::lblpdisc));
     }
+    // The game keeps what it shows of itself; a writer that set a control
+    // without its fact (or the other way round) shows here.
+    if ((g.Shown.StartOptions == 1) != w.enabled(Control::Change_side) ||
+        (g.Shown.StartOptions == 1) != w.enabled(Control::Invertdiscs1)) {
+        fail("start options offered ", g.Shown.StartOptions, ", the window enables them ",
+             w.enabled(Control::Change_side), "/", w.enabled(Control::Invertdiscs1));
+    }
+    if ((g.Shown.PassShown == 1) != w.visible(Control::btnpass)) {
+        fail("PASS shown ", g.Shown.PassShown, ", the window shows it ", w.visible(Control::btnpass));
+    }
+    if (ResultLabelText(static_cast<ResultLabel>(g.Shown.Result)) != w.textOf(Control::lblover)) {
+        fail("result ", g.Shown.Result, ", the label shows \"", w.textOf(Control::lblover), "\"");
+    }
 
     // MoveNumber runs with the discs on the board: a move adds one to both,
     // a setup click adds or removes one of each. Only a setup exit adds a

@@ -34,9 +34,6 @@ public:
     void showMessage(std::string_view title, std::string_view text) override {
         messages.push_back(std::string(title) + ": " + std::string(text));
     }
-    bool controlEnabled(Control c) const override { return enabled(c); }
-    bool controlShown(Control c) const override { return visible(c); }
-    std::string labelText(Control c) const override { return textOf(c); }
 
     // What the dialogs give: a file, or nothing as when they are cancelled.
     std::optional<std::filesystem::path> openAnswer;

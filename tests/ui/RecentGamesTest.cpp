@@ -131,7 +131,7 @@ protected:
     test::ScratchFolder folder;
     test::RecordingFileWindow w;
     std::unique_ptr<GameController> controller =
-        std::make_unique<GameController>(w, SettingsFile(folder.path() / "Rizuze.ini"));
+        std::make_unique<GameController>(w, SettingsFile(folder.path() / "Rizuze.ini"), &w);
 };
 
 TEST_F(OpenRecent, GamesOpenedAndSavedAreListedAndOpenAgain) {
@@ -154,7 +154,7 @@ TEST_F(OpenRecent, GamesOpenedAndSavedAreListedAndOpenAgain) {
     // A new run of the game finds the list.
     controller.reset();
     test::RecordingFileWindow w2;
-    GameController again(w2, SettingsFile(folder.path() / "Rizuze.ini"));
+    GameController again(w2, SettingsFile(folder.path() / "Rizuze.ini"), &w2);
     EXPECT_EQ(again.recentGames().files().size(), 2u);
 }
 

@@ -255,7 +255,7 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
 
     createControls();
     createMenu();
-    controller_ = std::make_unique<GameController>(*this, std::move(settings));
+    controller_ = std::make_unique<GameController>(*this, std::move(settings), this);
     panels_->onEntryClicked([this](int entry) { controller_->showEntry(entry); });
     controller_->attachView(*panels_);
     keys_ = std::make_unique<BoardKeys>(*controller_);
@@ -266,10 +266,6 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() = default;
-
-QWidget* TForm1::clientArea() const {
-    return client_;
-}
 
 const char* TForm1::controlName(Control control) {
     return NameOf(control);
@@ -595,23 +591,6 @@ void TForm1::setClipboardText(std::string_view text) {
 
 void TForm1::showMessage(std::string_view title, std::string_view text) {
     ShowGameMessage(this, title, text);
-}
-
-bool TForm1::controlEnabled(Control control) const {
-    if (const QWidget* widget = widgets_[Index(control)]) return widget->isEnabled();
-    const QAction* action = actions_[Index(control)];
-    return action && action->isEnabled();
-}
-
-bool TForm1::controlShown(Control control) const {
-    if (const QWidget* widget = widgets_[Index(control)]) return !widget->isHidden();
-    const QAction* action = actions_[Index(control)];
-    return action && action->isVisible();
-}
-
-std::string TForm1::labelText(Control label) const {
-    const auto* widget = qobject_cast<const QLabel*>(widgets_[Index(label)]);
-    return widget ? SourceText(widget) : std::string();
 }
 
 void TForm1::cellPainted(int column, int row) {

@@ -45,10 +45,6 @@ public:
     void setAboutBox(QDialog* box) { aboutBox_ = box; }
 
     GameController& controller() { return *controller_; }
-    // The 396 x 460 area below the menu bar; mouse positions are relative
-    // to it.
-    QWidget* clientArea() const;
-
     // The window operations of the game logic.
     using QMainWindow::setVisible;
     using QWidget::setEnabled;
@@ -72,9 +68,6 @@ public:
     std::optional<std::string> clipboardText() override;
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view title, std::string_view text) override;
-    bool controlEnabled(Control control) const override;
-    bool controlShown(Control control) const override;
-    std::string labelText(Control label) const override;
 
     // The form's name of a control or menu item ("lblhdisc", "Hint1").
     static const char* controlName(Control control);

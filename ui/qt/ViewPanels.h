@@ -30,7 +30,6 @@ public:
     void showMoveList(const MoveList& list) override;
 
     StatusLineWidget* statusLine() const { return status_; }
-    MoveListWidget* moveList() const { return moves_; }
     // Runs with the record entry of a clicked row of the move list.
     void onEntryClicked(std::function<void(int entry)> run);
 

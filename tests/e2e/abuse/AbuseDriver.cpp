@@ -22,6 +22,7 @@
 
 #include "engine/SettingsFile.h"
 #include "seam/Window.h"
+#include "tests/support/SplitMix64.h"
 #include "tests/support/XSession.h"
 
 namespace {
@@ -34,17 +35,12 @@ using wexel::test::XSession;
 
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
+    explicit Random(std::uint64_t seed) : words_(seed) {}
+    std::uint64_t next() { return words_.next(); }
     int below(int n) { return int(next() % std::uint64_t(n)); }
 
 private:
-    std::uint64_t state_;
+    wexel::test::SplitMix64 words_;
 };
 
 // The buttons below the board, as laid out on the form.
