@@ -30,6 +30,7 @@ class InputHold;
 class JobRunner;
 class ViewPanels;
 class BoardView;
+class ClientScaler;
 
 class TForm1 : public QMainWindow, public Window, public GameFileWindow {
     Q_OBJECT
@@ -45,9 +46,11 @@ public:
     void setAboutBox(QDialog* box) { aboutBox_ = box; }
 
     GameController& controller() { return *controller_; }
-    // The 396 x 460 area below the menu bar; mouse positions are relative
-    // to it.
+    // The area below the menu bar, 396 x 460 at the window's default size;
+    // mouse positions are relative to it.
     QWidget* clientArea() const;
+    // How many times its default size the client area is shown.
+    double scale() const;
 
     // The window operations of the game logic.
     using QMainWindow::setVisible;
@@ -101,8 +104,13 @@ private:
     void restoreCheckMarks();
     void giveKeysBack();
     void centreOnPrimaryScreen();
+    void scaleTo(double scale);
+    void fitOnScreen();
 
     ClientArea* client_ = nullptr;
+    std::unique_ptr<ClientScaler> scaler_;
+    // The board's size as View.ini held it at start-up, in thousandths.
+    int storedScale_ = 1000;
     ViewPanels* panels_ = nullptr;
     QProgressBar* moveprogress_ = nullptr;
     QDialog* aboutBox_ = nullptr;
