@@ -77,6 +77,11 @@ public:
         return client_ + QPoint(int(clientX * scale_), int(clientY * scale_));
     }
 
+    // The window has been given `size` (outer, in screen pixels) and shows
+    // its board `boardScale` times its default size: the geometry is read
+    // again once the window has it.
+    void resizeTo(const QSize& size, double boardScale);
+
     // A real click in the middle of the cell of column x, row y.
     void clickCell(int column, int row) const;
 
@@ -96,6 +101,7 @@ private:
     QRect frame_;
     QPoint client_;
     double scale_ = 1;
+    void readGeometry();
 };
 
 template <typename T>
