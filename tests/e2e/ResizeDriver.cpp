@@ -19,8 +19,7 @@ using wexel::test::XSession;
 
 constexpr double Scale = 1.5;
 
-const BoardText StartBoard =
-    "......../......../...*..../..*ox.../...xo*../....*.../......../........";
+using wexel::test::StartBoard;
 
 } // namespace
 

@@ -23,6 +23,11 @@
 
 namespace wexel::test {
 
+// The start position as the window shows it, the human's legal moves
+// marked.
+inline const BoardText StartBoard =
+    "......../......../...*..../..*ox.../...xo*../....*.../......../........";
+
 // Reports `what`, saves the screen as e2e-failure.png in the working folder
 // and ends the driver with status 1.
 [[noreturn]] void XFail(const QString& what);
