@@ -52,4 +52,14 @@ bool WriteViewOption(const SettingsFile& file, const ViewOptions& options, Contr
     return file.writeInteger(Section, i.key, options.*i.option ? 1 : 0);
 }
 
+std::optional<int> ReadBoardScale(const SettingsFile& file) {
+    const std::optional<int> value = file.readInteger(Section, "Scale");
+    if (!value || *value < BoardScaleMin || *value > BoardScaleMax) return std::nullopt;
+    return value;
+}
+
+bool WriteBoardScale(const SettingsFile& file, int thousandths) {
+    return file.writeInteger(Section, "Scale", thousandths);
+}
+
 } // namespace wexel

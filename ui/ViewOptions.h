@@ -5,6 +5,8 @@
 // or foreign file gives the window exactly as it always was.
 #pragma once
 
+#include <optional>
+
 #include "engine/SettingsFile.h"
 #include "seam/Window.h"
 
@@ -38,5 +40,13 @@ ViewOptions ReadViewOptions(const SettingsFile& file);
 
 // Writes the option of `item`; false when the file could not be written.
 bool WriteViewOption(const SettingsFile& file, const ViewOptions& options, Control item);
+
+// The size of the board the window was last closed with, as a scale of
+// its default size in thousandths (1000 the default, 250..8000); nothing
+// when the file holds no such size.
+std::optional<int> ReadBoardScale(const SettingsFile& file);
+bool WriteBoardScale(const SettingsFile& file, int thousandths);
+inline constexpr int BoardScaleMin = 250;
+inline constexpr int BoardScaleMax = 8000;
 
 } // namespace wexel

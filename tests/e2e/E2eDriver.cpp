@@ -47,8 +47,7 @@ void WaitForLevel(const QString& settings, int number) {
     });
 }
 
-const BoardText StartBoard =
-    "......../......../...*..../..*ox.../...xo*../....*.../......../........";
+using wexel::test::StartBoard;
 
 // The computer plays the light discs, the human the dark ones.
 constexpr char ComputerDisc = 'o';

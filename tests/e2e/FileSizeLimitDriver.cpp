@@ -26,8 +26,7 @@ using wexel::test::Step;
 using wexel::test::XFail;
 using wexel::test::XSession;
 
-const BoardText StartBoard =
-    "......../......../...*..../..*ox.../...xo*../....*.../......../........";
+using wexel::test::StartBoard;
 
 // No Level section: start-up and New game both have a line to add.
 const QByteArray OldSettings = "; kept by hand\n[Other]\nKey=1\n";

@@ -22,8 +22,7 @@ using wexel::test::XSession;
 
 constexpr double Scale = 2;
 
-const BoardText StartBoard =
-    "......../......../...*..../..*ox.../...xo*../....*.../......../........";
+using wexel::test::StartBoard;
 
 } // namespace
 

@@ -64,7 +64,9 @@ QAction* FormTest::action(Control item) const {
 }
 
 void FormTest::clickCell(int column, int row) {
-    QTest::mouseClick(client(), Qt::LeftButton, {}, CellCentre(column, row));
+    // The cell's centre at the size the window gives the board.
+    const QPointF at = QPointF(CellCentre(column, row)) * form->scale();
+    QTest::mouseClick(client(), Qt::LeftButton, {}, at.toPoint());
 }
 
 void FormTest::playFirstMove() {

@@ -22,18 +22,18 @@ namespace {
 
 using FormLayout = FormTest;
 
-TEST_F(FormLayout, ClientAreaIsFixedBelowTheMenuBar) {
+TEST_F(FormLayout, ClientAreaOpensAtItsDefaultSizeBelowTheMenuBar) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Wexel 5.5"));
     EXPECT_EQ(client()->size(), QSize(ClientWidth, ClientHeight));
     const QMenuBar* bar = form->menuBar();
     EXPECT_EQ(client()->mapTo(form.get(), QPoint(0, 0)), QPoint(0, bar->height()));
     EXPECT_EQ(form->size(), QSize(ClientWidth, bar->height() + ClientHeight));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "not resizable";
+    EXPECT_NE(form->minimumSize(), form->maximumSize()) << "resizable";
 
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
 
     EXPECT_EQ(client()->palette().color(QPalette::Window), QColor(235, 237, 211));
     const QImage shown = ClientRendered(*form);

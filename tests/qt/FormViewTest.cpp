@@ -138,7 +138,6 @@ TEST_F(FormView, TheWindowGrowsByThePanelsAndTheClientAreaStaysInPlace) {
         const int width = ClientWidth + (c.list ? MoveListWidget::Width : 0);
         const int height = ClientHeight + (c.status ? StatusLineWidget::Height : 0);
         EXPECT_EQ(form->size(), clientAndBar(width, height));
-        EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "still not resizable";
         EXPECT_EQ(client()->size(), QSize(ClientWidth, ClientHeight));
         EXPECT_EQ(client()->mapTo(form.get(), QPoint(0, 0)), QPoint(0, form->menuBar()->height()));
         EXPECT_EQ(statusLine()->isVisible(), c.status);

@@ -1,11 +1,11 @@
 // Where the main window opens and where it goes when it grows: the rules on
-// screens of every shape, and the real window on a screen of 320 x 240,
-// smaller than it.
+// screens of every shape, and the real window on screens smaller than it.
 #include "ui/qt/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -71,32 +71,49 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowthCase{"LargerThanTheScreen", {100, 50, 1100, 900}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class SmallScreen : public FormTest {};
+// The real window on a screen smaller than its default size: 320 x 240,
+// 640 x 480, and 1280 x 1024 at a scale factor of 3.
+class SmallScreen : public FormTest {
+protected:
+    QRect screen() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // Every control shown in the window lies whole on the screen.
+    void expectEveryControlOnTheScreen() const {
+        EXPECT_TRUE(screen().contains(form->frameGeometry()))
+            << form->frameGeometry().width() << " x " << form->frameGeometry().height();
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->isWindow() || widget->objectName().isEmpty())
+                continue;
+            const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(screen().contains(global))
+                << widget->objectName().toStdString() << " at " << global.x() << ", "
+                << global.y() << ", " << global.width() << " x " << global.height();
+        }
+    }
+};
 
-TEST_F(SmallScreen, TheWindowOpensAtTheTopLeftWithItsMenuAndControlsOnTheScreen) {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_EQ(screen.size(), QSize(320, 240)) << "the test needs its small screen";
-    EXPECT_EQ(form->frameGeometry().topLeft(), screen.topLeft());
-    const QPoint menu = form->menuBar()->mapToGlobal(QPoint(0, 0));
-    EXPECT_TRUE(screen.contains(menu)) << menu.x() << ", " << menu.y();
-    EXPECT_TRUE(screen.contains(client()->mapToGlobal(QPoint(0, 0))));
+TEST_F(SmallScreen, TheWindowOpensWithASmallerBoardThatFits) {
+    ASSERT_LT(screen().height(), 500) << "the test needs a screen too small for the window";
+    EXPECT_LT(form->scale(), 1);
+    expectEveryControlOnTheScreen();
+    playFirstMove();
 }
 
-// Grown by the status line and the move list, a window that no longer fits
-// the screen goes back to its top left corner, wherever it stood, with its
-// menu on the screen.
-TEST_F(SmallScreen, AWindowGrownPastTheScreenMovesBackToItsTopLeft) {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_EQ(screen.size(), QSize(320, 240)) << "the test needs its small screen";
-    form->move(screen.topLeft() + QPoint(100, 50));
-    ASSERT_EQ(form->frameGeometry().topLeft(), screen.topLeft() + QPoint(100, 50));
-    const QSize before = form->frameGeometry().size();
-    action(Control::StatusLine1)->trigger();
-    action(Control::MoveList1)->trigger();
-    ASSERT_GT(form->frameGeometry().width(), before.width()) << "the move list widens it";
-    ASSERT_GT(form->frameGeometry().height(), before.height()) << "the status line lengthens it";
-    EXPECT_EQ(form->frameGeometry().topLeft(), screen.topLeft());
-    EXPECT_TRUE(screen.contains(form->menuBar()->mapToGlobal(QPoint(0, 0))));
+// Grown by every panel of the View menu, wherever it stood, the window
+// shrinks its board until it fits and keeps every control on the screen.
+TEST_F(SmallScreen, EveryViewOptionOnKeepsEveryControlOnTheScreen) {
+    form->move(screen().topLeft() + QPoint(100, 50));
+    const double before = form->scale();
+    for (Control item : {Control::StatusLine1, Control::MoveList1, Control::Coordinates1,
+                         Control::LastMove1}) {
+        action(item)->trigger();
+    }
+    ASSERT_TRUE(action(Control::StatusLine1)->isChecked());
+    EXPECT_LT(form->scale(), before);
+    form->controller().trigger(Control::Setupboard); // shows the setup buttons
+    QTest::qWait(20);
+    expectEveryControlOnTheScreen();
+    form->controller().trigger(Control::Setupboard);
+    playFirstMove();
 }
 
 } // namespace

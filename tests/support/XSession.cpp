@@ -76,6 +76,10 @@ XSession::XSession(const QString& program, const XSessionSetup& setup) : scale_(
     if (!search.waitForFinished(10000)) XFail("xdotool search did not finish");
     if (!QString::fromUtf8(search.readAllStandardOutput()).split('\n').contains(id_))
         XFail("the window's X11 class does not carry the desktop id");
+    readGeometry();
+}
+
+void XSession::readGeometry() {
     for (const QString& line : Xdotool({"getwindowgeometry", "--shell", id_}).split('\n')) {
         const QString key = line.section('=', 0, 0), value = line.section('=', 1);
         if (key == "X") frame_.moveLeft(value.toInt());
@@ -83,9 +87,21 @@ XSession::XSession(const QString& program, const XSessionSetup& setup) : scale_(
         if (key == "WIDTH") frame_.setWidth(value.toInt());
         if (key == "HEIGHT") frame_.setHeight(value.toInt());
     }
-    // The client area is the bottom 396 x 460 of the window, below the menu
-    // bar, in logical pixels.
+    // The client area is the bottom of the window, below the menu bar:
+    // 396 x 460 logical pixels at the board's default size.
     client_ = QPoint(frame_.left(), frame_.bottom() + 1 - int(ClientHeight * scale_));
+}
+
+void XSession::resizeTo(const QSize& size, double boardScale) {
+    Xdotool({"windowsize", "--sync", id_, QString::number(size.width()),
+             QString::number(size.height())});
+    WaitFor<bool>("the window's new size", 10, [&]() -> std::optional<bool> {
+        readGeometry();
+        if (frame_.size() != size) return std::nullopt;
+        return true;
+    });
+    scale_ *= boardScale;
+    readGeometry();
 }
 
 XSession::~XSession() {

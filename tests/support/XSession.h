@@ -23,6 +23,11 @@
 
 namespace wexel::test {
 
+// The start position as the window shows it, the human's legal moves
+// marked.
+inline const BoardText StartBoard =
+    "......../......../...*..../..*ox.../...xo*../....*.../......../........";
+
 // Reports `what`, saves the screen as e2e-failure.png in the working folder
 // and ends the driver with status 1.
 [[noreturn]] void XFail(const QString& what);
@@ -77,6 +82,11 @@ public:
         return client_ + QPoint(int(clientX * scale_), int(clientY * scale_));
     }
 
+    // The window has been given `size` (outer, in screen pixels) and shows
+    // its board `boardScale` times its default size: the geometry is read
+    // again once the window has it.
+    void resizeTo(const QSize& size, double boardScale);
+
     // A real click in the middle of the cell of column x, row y.
     void clickCell(int column, int row) const;
 
@@ -96,6 +106,7 @@ private:
     QRect frame_;
     QPoint client_;
     double scale_ = 1;
+    void readGeometry();
 };
 
 template <typename T>

@@ -45,7 +45,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!board_) return {};
-        const QRect square = BoardView::squareRect(column_, row_);
+        const QRect square = board_->squareRect(column_, row_);
         return QRect(board_->mapToGlobal(square.topLeft()), square.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -134,7 +134,7 @@ public:
             for (int column = 1; column <= Side8; ++column) {
                 // The last pixel column and row of a cell are the first of
                 // the next, as for mouse presses.
-                if (BoardView::squareRect(column, row).adjusted(0, 0, -1, -1).contains(at))
+                if (board()->squareRect(column, row).adjusted(0, 0, -1, -1).contains(at))
                     return child(IndexOf(column, row));
             }
         }

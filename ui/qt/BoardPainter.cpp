@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "ui/qt/ClientScale.h"
+
 namespace wexel {
 
 namespace {
@@ -33,32 +35,35 @@ QRect BoardPainter::cellRect(int column, int row) {
 }
 
 void BoardPainter::paint(QPainter& painter, const QRegion& dirty, const BoardPicture& picture,
-                         double ratio, const std::optional<Cursor>& cursor) {
-    // A corner on a whole device pixel, given in logical pixels.
-    auto logical = [ratio](QPoint device) { return QPointF(device) / ratio; };
+                         double ratio, const std::optional<Cursor>& cursor, double scale) {
+    // The cells land on whole device pixels of the scaled board; a corner
+    // or a size in device pixels, given in the widget's logical pixels.
+    const double device = ratio * scale;
+    auto logical = [ratio](QPoint at) { return QPointF(at) / ratio; };
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
-            if (!dirty.intersects(cellRect(x, y))) continue;
+            if (!dirty.intersects(Scaled(cellRect(x, y), scale))) continue;
             const int image = picture.at(x, y);
             if (image < 0 || image >= int(pieces_.size())) continue;
-            if (ratio == 1) {
+            if (ratio == 1 && scale == 1) {
                 painter.drawPixmap(cellRect(x, y).topLeft(), pieces_[image]);
                 continue;
             }
-            const pictures::Placement at = pictures::place(CellLeft(x), CellTop(y), ratio);
-            painter.drawImage(logical(at.device), drawn_.at(image, at.grid));
+            const pictures::Placement at = pictures::place(CellLeft(x), CellTop(y), device);
+            const QImage& drawn = drawn_.at(image, at.grid);
+            painter.drawImage(QRectF(logical(at.device), QSizeF(drawn.size()) / ratio), drawn);
         }
     }
-    if (!cursor || !dirty.intersects(cellRect(cursor->column, cursor->row))) return;
+    if (!cursor || !dirty.intersects(Scaled(cellRect(cursor->column, cursor->row), scale))) return;
     const pictures::Placement at =
-        pictures::place(CellLeft(cursor->column), CellTop(cursor->row), ratio);
+        pictures::place(CellLeft(cursor->column), CellTop(cursor->row), device);
     const int far = CellSize - CursorWidth;
     for (const QRect& band : {DeviceBand(at.grid, 0, 0, CellSize, CursorWidth),
                               DeviceBand(at.grid, 0, far, CellSize, CursorWidth),
                               DeviceBand(at.grid, 0, 0, CursorWidth, CellSize),
                               DeviceBand(at.grid, far, 0, CursorWidth, CellSize)}) {
-        const QRect device = band.translated(at.device);
-        painter.fillRect(QRectF(logical(device.topLeft()), QSizeF(device.size()) / ratio),
+        const QRect box = band.translated(at.device);
+        painter.fillRect(QRectF(logical(box.topLeft()), QSizeF(box.size()) / ratio),
                          cursor->color);
     }
 }

@@ -29,10 +29,12 @@ public:
         int column, row;
         QColor color;
     };
-    // Paints, in logical pixels of the client area, every cell that `dirty`
-    // touches, then the cursor over its cell.
+    // Paints every cell that `dirty` touches, then the cursor over its
+    // cell. The client area is shown `scale` times its design size: the
+    // painter and `dirty` are in the widget's logical pixels, the cells are
+    // drawn for the device pixels they cover there.
     void paint(QPainter& painter, const QRegion& dirty, const BoardPicture& picture, double ratio,
-               const std::optional<Cursor>& cursor);
+               const std::optional<Cursor>& cursor, double scale = 1);
 
     // Image cell `image` of the image list as the program carries it.
     const QPixmap& cell(int image) const { return pieces_[image]; }

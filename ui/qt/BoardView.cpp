@@ -5,6 +5,7 @@
 
 #include "ui/qt/BoardAccessible.h"
 #include "ui/qt/Translation.h"
+#include "ui/qt/ClientScale.h"
 
 namespace wexel {
 
@@ -44,8 +45,13 @@ std::optional<BoardPainter::Cursor> BoardView::cursor() const {
                                 palette().color(QPalette::Highlight)};
 }
 
-QRect BoardView::squareRect(int column, int row) {
-    return BoardPainter::cellRect(column, row).translated(-BoardArea.topLeft());
+QRect BoardView::squareRect(int column, int row) const {
+    return Scaled(BoardPainter::cellRect(column, row), scale_).translated(-geometry().topLeft());
+}
+
+void BoardView::setScale(double scale) {
+    scale_ = scale;
+    setGeometry(Scaled(BoardArea, scale));
 }
 
 bool BoardView::takeKey(QKeyEvent* event) {
@@ -77,8 +83,9 @@ void BoardView::afterKey(bool wasShown, int column, int row) {
     const bool moved = column != keys_->cursorColumn() || row != keys_->cursorRow();
     if (wasShown == shown && (!moved || !shown)) return;
     if (QWidget* client = parentWidget()) {
-        client->update(BoardPainter::cellRect(column, row));
-        client->update(BoardPainter::cellRect(keys_->cursorColumn(), keys_->cursorRow()));
+        client->update(Scaled(BoardPainter::cellRect(column, row), scale_));
+        client->update(
+            Scaled(BoardPainter::cellRect(keys_->cursorColumn(), keys_->cursorRow()), scale_));
     }
     if (shown && hasFocus()) CursorFocused(this, keys_->cursorColumn(), keys_->cursorRow());
 }

@@ -40,7 +40,9 @@ public:
     const BoardPicture& picture() const { return window_.picture(); }
     std::optional<BoardPainter::Cursor> cursor() const;
     // The cell of (column, row) in this widget's coordinates.
-    static QRect squareRect(int column, int row);
+    QRect squareRect(int column, int row) const;
+    // The client area is shown `scale` times its design size.
+    void setScale(double scale);
 
     // A key for the board; false when it is none of the board's keys.
     bool takeKey(QKeyEvent* event);
@@ -70,6 +72,7 @@ private:
 
     const Window& window_;
     BoardKeys* keys_ = nullptr;
+    double scale_ = 1;
     // The image of each cell as assistive technology last heard of it.
     std::array<int, 64> told_{};
     QString pending_;

@@ -16,6 +16,8 @@ public:
     PictureButton(pictures::ButtonPicture picture, QWidget* parent);
 
     QSize sizeHint() const override;
+    // The picture drawn `scale` times its design size.
+    void setScale(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +27,7 @@ private:
 
     pictures::ButtonPicture design_;
     QPixmap picture_;
+    double scale_ = 1;
 };
 
 } // namespace wexel

@@ -33,6 +33,7 @@
 #include "seam/Identity.h"
 #include "ui/Speech.h"
 #include "ui/qt/BoardView.h"
+#include "ui/qt/ClientScale.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/GameFileDialogs.h"
 #include "ui/qt/InputHold.h"
@@ -207,16 +208,16 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         form_.pieces_.paint(painter, event->region(), form_.picture(), devicePixelRatioF(),
-                            form_.board_->cursor());
+                            form_.board_->cursor(), form_.scale());
     }
 
     void mousePressEvent(QMouseEvent* event) override {
         const QPointF at = event->position();
         if (childAt(at.toPoint()) != nullptr || !form_.controller_) return;
         // Positions can be fractional at a scale factor other than 1; the
-        // logical pixel is the one the point falls in.
-        const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
-        if (form_.board_->geometry().contains(pixel)) form_.board_->mousePressed();
+        // client pixel is the one the point falls in at the board's size.
+        const QPoint pixel = Unscaled(at, form_.scale());
+        if (form_.board_->geometry().contains(at.toPoint())) form_.board_->mousePressed();
         form_.controller_->mouseclick(pixel.x(), pixel.y());
     }
 
@@ -237,7 +238,7 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     panels_ = new ViewPanels(pieces_.cell(LightDisc), pieces_.cell(DarkDisc), this);
     client_ = new ClientArea(*this, panels_);
     panels_->setClient(client_);
@@ -250,10 +251,10 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     panels_->setPalette(palette);
     client_->setFont(DesignFont(DesignFace::MsSansSerif, 13, Bold));
     setCentralWidget(panels_);
-    // Neither the user nor the window manager can resize the window.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createControls();
+    scaler_ = std::make_unique<ClientScaler>(client_);
+    panels_->onScaleChanged([this](double scale) { scaleTo(scale); });
     createMenu();
     controller_ = std::make_unique<GameController>(*this, std::move(settings), this);
     panels_->onEntryClicked([this](int entry) { controller_->showEntry(entry); });
@@ -262,10 +263,24 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
     board_->attach(*keys_);
     hold_ = std::make_unique<InputHold>(
         [this](std::function<void()> giveAgain) { controller_->later(std::move(giveAgain)); });
+    if (const std::optional<int> stored = ReadBoardScale(controller_->view().file())) {
+        storedScale_ = *stored;
+        panels_->setScale(*stored / 1000.0);
+    }
     centreOnPrimaryScreen();
 }
 
 TForm1::~TForm1() = default;
+
+double TForm1::scale() const {
+    return scaler_ ? scaler_->scale() : 1;
+}
+
+void TForm1::scaleTo(double scale) {
+    scaler_->apply(scale);
+    board_->setScale(scale);
+    client_->update();
+}
 
 const char* TForm1::controlName(Control control) {
     return NameOf(control);
@@ -456,8 +471,13 @@ void TForm1::restoreCheckMarks() {
 void TForm1::centreOnPrimaryScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    adjustSize();
     const QRect available = screen->availableGeometry();
+    // A screen too small for the window gets a smaller board.
+    const QSize around = frameGeometry().size() - size() + QSize(0, menuBar()->sizeHint().height());
+    const double fits = panels_->scaleFitting(panels_->scale(), available.size(), around);
+    if (fits != panels_->scale()) panels_->setScale(fits);
+    // adjustSize() would keep a window within two thirds of the screen.
+    resize(sizeHint());
     // The outer size, frame included, once the window manager has framed
     // the window; before that, the window's own.
     const QRect outer = frameGeometry();
@@ -471,6 +491,16 @@ void TForm1::centreOnPrimaryScreen() {
         // screen.
         move(corner);
     }
+}
+
+void TForm1::fitOnScreen() {
+    // Shown, the window has its frame and its menu bar's true height: a
+    // window that does not fit its screen gets the board that lets it.
+    QScreen* on = screen();
+    if (!on || isMaximized() || isFullScreen()) return;
+    const QSize around = frameGeometry().size() - panels_->size();
+    const double fits = panels_->scaleFitting(panels_->scale(), on->availableGeometry().size(), around);
+    if (fits < panels_->scale()) panels_->setScale(fits);
 }
 
 void TForm1::setText(Control label, std::string_view text) {
@@ -594,7 +624,7 @@ void TForm1::showMessage(std::string_view title, std::string_view text) {
 }
 
 void TForm1::cellPainted(int column, int row) {
-    client_->update(CellLeft(column), CellTop(row), CellSize, CellSize);
+    client_->update(Scaled(QRect(CellLeft(column), CellTop(row), CellSize, CellSize), scale()));
     board_->cellPainted(column, row);
 }
 
@@ -609,7 +639,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
         QCoreApplication::exit(0);
         return;
     }
-    if (controller_) controller_->closing();
+    if (controller_) {
+        controller_->closing();
+        const int kept = int(std::lround(panels_->scale() * 1000));
+        if (kept != storedScale_) WriteBoardScale(controller_->view().file(), kept);
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -635,6 +669,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // filter again is harmless.
     if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, [this] { fitOnScreen(); });
 }
 
 } // namespace wexel

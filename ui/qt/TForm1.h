@@ -30,6 +30,7 @@ class InputHold;
 class JobRunner;
 class ViewPanels;
 class BoardView;
+class ClientScaler;
 
 class TForm1 : public QMainWindow, public Window, public GameFileWindow {
     Q_OBJECT
@@ -45,6 +46,9 @@ public:
     void setAboutBox(QDialog* box) { aboutBox_ = box; }
 
     GameController& controller() { return *controller_; }
+    // How many times its default size the client area is shown.
+    double scale() const;
+
     // The window operations of the game logic.
     using QMainWindow::setVisible;
     using QWidget::setEnabled;
@@ -94,8 +98,13 @@ private:
     void restoreCheckMarks();
     void giveKeysBack();
     void centreOnPrimaryScreen();
+    void scaleTo(double scale);
+    void fitOnScreen();
 
     ClientArea* client_ = nullptr;
+    std::unique_ptr<ClientScaler> scaler_;
+    // The board's size as View.ini held it at start-up, in thousandths.
+    int storedScale_ = 1000;
     ViewPanels* panels_ = nullptr;
     QProgressBar* moveprogress_ = nullptr;
     QDialog* aboutBox_ = nullptr;
