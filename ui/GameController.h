@@ -12,6 +12,7 @@
 #include "engine/SettingsFile.h"
 #include "game/GameState.h"
 #include "seam/Window.h"
+#include "ui/Analysis.h"
 #include "ui/GameView.h"
 #include "ui/RecentGames.h"
 
@@ -70,6 +71,7 @@ public:
     GameState& state() { return *state_; }
     const SettingsFile& settings() const { return settings_; }
     const GameView& view() const { return view_; }
+    const Analysis& analysis() const { return analysis_; }
     // The games opened or saved lately, as the list file holds them now.
     const RecentGames& recentGames() {
         recent_.reload();
@@ -99,6 +101,9 @@ private:
         bool command;
     };
     std::deque<Kept> kept_;
+    // Solves what the View menu's move values and game chart show; stopped
+    // while a command runs.
+    Analysis analysis_;
 };
 
 } // namespace wexel
