@@ -21,7 +21,7 @@ public:
     void showMoveList(const MoveList& list) override { moves = list; }
     void showMoveValues(const MoveValues& v) override {
         values = v;
-        ++valuesShown;
+        valuesSeen.push_back(v);
     }
     void showChart(const GameChart& c) override { chart = c; }
 
@@ -31,7 +31,7 @@ public:
     std::vector<StatusLine> statuses;
     MoveList moves;
     MoveValues values;
-    int valuesShown = 0;
+    std::vector<MoveValues> valuesSeen;
     GameChart chart;
 };
 
