@@ -24,47 +24,6 @@
 namespace wexel::test {
 namespace {
 
-using Board = std::array<std::int32_t, BoardSize>;
-
-Board BoardOf(const std::int32_t* squares) {
-    Board b;
-    std::copy(squares, squares + BoardSize, b.begin());
-    return b;
-}
-
-// The final disc difference for `own`, the empty squares to the winner.
-int PlainFinal(const Board& b, int own) {
-    int mine = 0, theirs = 0, empty = 0;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            const int code = b[SquareOf(x, y)];
-            mine += code == own;
-            theirs += code == 3 - own;
-            empty += code == 0;
-        }
-    }
-    const int diff = mine - theirs;
-    return diff > 0 ? diff + empty : diff < 0 ? diff - empty : 0;
-}
-
-// The value for `own` to move under perfect play: every move, no pruning.
-int PlainValue(const Board& b, int own, bool passed = false) {
-    const std::vector<int> moves = PlainMoves(b.data(), own);
-    if (moves.empty()) return passed ? PlainFinal(b, own) : -PlainValue(b, 3 - own, true);
-    int best = -65;
-    for (const int square : moves) {
-        Board after = b;
-        PlainPlay(after.data(), square, own);
-        best = std::max(best, -PlainValue(after, 3 - own));
-    }
-    return best;
-}
-
-int PlainMoveValue(Board b, int square, int own) {
-    PlainPlay(b.data(), square, own);
-    return -PlainValue(b, 3 - own);
-}
-
 // A window whose background jobs can be held back and run when the test
 // says, as the window's worker would run them: the values of a job that was
 // stopped are dropped.
@@ -141,7 +100,7 @@ protected:
     // The values the panel shows, against the plain minimax of the position
     // on the board with `own` to move.
     void expectPlainValues(int own) {
-        const Board b = BoardOf(g().Board);
+        const PlainBoard b = BoardOf(g().Board);
         const std::vector<int> moves = PlainMoves(b.data(), own);
         ASSERT_FALSE(moves.empty());
         const MoveValues& shown = panel.values;
@@ -272,7 +231,7 @@ TEST_F(Analysed, TheChartHasTheValueOfEveryPositionAndMarksTheMovesThatLostValue
     // The value for the human of entry n: the side to move there is the one
     // that made the next move; the last position ends the game.
     const auto humanValue = [&](int n) {
-        const Board b = BoardOf(g().GameRecord[n].Board);
+        const PlainBoard b = BoardOf(g().GameRecord[n].Board);
         if (n == g().RecordLength) return PlainFinal(b, HumanCode);
         const RecordEntry& next = g().GameRecord[n + 1];
         const int mover = next.Board[next.LastMove];
@@ -298,7 +257,7 @@ TEST_F(Analysed, TheChartHasTheValueOfEveryPositionAndMarksTheMovesThatLostValue
         EXPECT_EQ(p.Lost, std::max(0, lost));
         if (p.Lost > 0) {
             ++lossesMarked;
-            const Board before = BoardOf(g().GameRecord[p.Entry - 1].Board);
+            const PlainBoard before = BoardOf(g().GameRecord[p.Entry - 1].Board);
             const int best = PlainMoveValue(before, p.BestMove, p.Mover);
             EXPECT_EQ(p.Mover == HumanCode ? best : -best, was) << "the best move keeps the value";
         }
