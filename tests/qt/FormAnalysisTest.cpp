@@ -41,21 +41,40 @@ bool Until(const std::function<bool()>& done) {
     return true;
 }
 
-// A background job held back until the test lets it go or the window calls
-// it off; it polls the stop flag as the solver does.
+// What holds the background jobs back until the test lets them go or the
+// window calls them off. It outlives the window, whose worker may still be
+// ending a job while the window goes.
+struct SolveLatch {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    // Solves called off before they began.
+    std::atomic<int> stopsSeen{0};
+    std::vector<std::unique_ptr<Job>> jobs;
+
+    void letGo() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+// A solve that waits for the latch, polling the stop flag as the solver does.
 class LatchedSolve final : public Job {
 public:
-    LatchedSolve(Job& solve, std::mutex& mutex, std::condition_variable& opened, bool& open,
-                 std::atomic<int>& stopsSeen)
-        : solve_(solve), mutex_(mutex), opened_(opened), open_(open), stopsSeen_(stopsSeen) {}
+    LatchedSolve(Job& solve, SolveLatch& latch) : solve_(solve), latch_(latch) {}
 
     void run(JobOutlet& out) override {
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            while (!open_ && !out.stop().load()) opened_.wait_for(lock, std::chrono::milliseconds(1));
+            std::unique_lock<std::mutex> lock(latch_.mutex);
+            while (!latch_.open && !out.stop().load()) {
+                latch_.opened.wait_for(lock, std::chrono::milliseconds(1));
+            }
         }
         if (out.stop().load()) {
-            ++stopsSeen_;
+            ++latch_.stopsSeen;
             return;
         }
         solve_.run(out);
@@ -64,39 +83,24 @@ public:
 
 private:
     Job& solve_;
-    std::mutex& mutex_;
-    std::condition_variable& opened_;
-    bool& open_;
-    std::atomic<int>& stopsSeen_;
+    SolveLatch& latch_;
 };
 
 class SlowAnalysisForm : public TForm1 {
 public:
-    SlowAnalysisForm(SettingsFile settings, std::atomic<int>& stopsSeen)
-        : TForm1(std::move(settings)), stopsSeen(stopsSeen) {}
+    SlowAnalysisForm(SettingsFile settings, SolveLatch& latch)
+        : TForm1(std::move(settings)), latch_(latch) {}
 
     void startBackground(Job& job, std::function<void(bool)> ended) override {
-        latched_.push_back(std::make_unique<LatchedSolve>(job, mutex_, opened_, open_, stopsSeen));
+        latch_.jobs.push_back(std::make_unique<LatchedSolve>(job, latch_));
         ++started;
-        TForm1::startBackground(*latched_.back(), std::move(ended));
-    }
-    void letTheSolvesGo() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            open_ = true;
-        }
-        opened_.notify_all();
+        TForm1::startBackground(*latch_.jobs.back(), std::move(ended));
     }
 
-    // Solves called off before they began.
-    std::atomic<int>& stopsSeen;
     int started = 0;
 
 private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = false;
-    std::vector<std::unique_ptr<LatchedSolve>> latched_;
+    SolveLatch& latch_;
 };
 
 class PaintCounter : public QObject {
@@ -205,10 +209,14 @@ TEST_F(FormAnalysis, TheValuesLeaveAtOnceWhenTheGameChanges) {
 class FormSlowAnalysis : public FormAnalysis {
 protected:
     std::unique_ptr<TForm1> makeForm(SettingsFile settings) override {
-        return std::make_unique<SlowAnalysisForm>(std::move(settings), stopsSeen);
+        return std::make_unique<SlowAnalysisForm>(std::move(settings), latch);
+    }
+    void TearDown() override {
+        form.reset();
+        latch.jobs.clear();
     }
     SlowAnalysisForm& slow() { return static_cast<SlowAnalysisForm&>(*form); }
-    std::atomic<int> stopsSeen{0};
+    SolveLatch latch;
 };
 
 TEST_F(FormSlowAnalysis, ASlowSolveNeverHoldsUpAClickOrARepaint) {
@@ -224,12 +232,12 @@ TEST_F(FormSlowAnalysis, ASlowSolveNeverHoldsUpAClickOrARepaint) {
     // is called off.
     clickSquare(firstLegal(HumanCode));
     EXPECT_EQ(state().MoveNumber, 52);
-    ASSERT_TRUE(Until([&] { return slow().stopsSeen.load() == 1; }));
+    ASSERT_TRUE(Until([&] { return latch.stopsSeen.load() == 1; }));
     EXPECT_TRUE(form->moveValues().squares.empty());
     ASSERT_TRUE(Until([&] { return slow().started == 2 && form->analysing(); }))
         << "the new position is solved next";
 
-    slow().letTheSolvesGo();
+    latch.letGo();
     ASSERT_TRUE(Until([&] { return form->moveValues().complete; }));
     expectPlainValues(HumanCode);
 }
@@ -242,7 +250,7 @@ TEST_F(FormSlowAnalysis, ClosingTheWindowDuringASolveEndsItAtOnce) {
     // nothing else.
     form->close();
     form.reset();
-    EXPECT_EQ(stopsSeen.load(), 1);
+    EXPECT_EQ(latch.stopsSeen.load(), 1);
 }
 
 TEST_F(FormAnalysis, AClickOnTheChartShowsThatPositionAndTheChartFollows) {
