@@ -18,6 +18,8 @@ namespace wexel {
 // Controls and menu items, named as on the main window's form. The names are
 // the form's and often say nothing of what the player sees: each entry gives
 // its caption (or what it shows) and, for the levels, the level number.
+// Each has its row, in this order, in seam/ControlTable.h: its name, its
+// texts and its keys.
 enum class Control {
     // labels
     Label2,   // "wexel:"

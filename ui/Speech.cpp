@@ -55,41 +55,4 @@ std::string ResultText(std::string_view lblover) {
     return "Game over: " + std::string(lblover.substr(first, last - first + 1));
 }
 
-ControlSpeech SpeechOf(Control control) {
-    switch (control) {
-    case Control::lblhdisc:
-        return {nullptr, "Discs of wexel"};
-    case Control::lblpdisc:
-        return {nullptr, "Your discs"};
-    case Control::lblover:
-        return {nullptr, "Result of the game"};
-    case Control::dxButton1:
-        return {"First position", "Shows the first position of the game"};
-    case Control::dxButton2:
-        return {"Take back", "Takes back the last move"};
-    case Control::dxButton3:
-        return {"Forward", "Plays a move taken back again"};
-    case Control::dxButton4:
-        return {"Last position", "Shows the last position of the game"};
-    case Control::Hintb:
-        return {"Hint", "Marks the reply the computer expects from you"};
-    case Control::btnpass:
-        return {"Pass", "You have no move: the computer moves again"};
-    case Control::white:
-        return {"Wexel takes white", "Ends the setup: the computer plays white and moves now"};
-    case Control::black:
-        return {"Wexel takes black", "Ends the setup: the computer plays black and moves now"};
-    case Control::putwhite:
-        return {"White disc", "In setup, a click on a square places a white disc"};
-    case Control::putblack:
-        return {"Black disc", "In setup, a click on a square places a black disc"};
-    case Control::putnothing:
-        return {"Empty square", "In setup, a click on a square empties it"};
-    case Control::moveprogress:
-        return {"Computer's search", "How far the computer has searched for its move"};
-    default:
-        return {nullptr, nullptr};
-    }
-}
-
 } // namespace wexel

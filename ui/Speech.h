@@ -1,5 +1,6 @@
 // The game in words, for assistive technology: the names of the squares,
-// what a cell shows, what a side has just done, and what each control is.
+// what a cell shows, what a side has just done. What each control is
+// called is in seam/ControlTable.h.
 #pragma once
 
 #include <string>
@@ -34,13 +35,5 @@ std::string PlayedText(Side side, int square);
 std::string ResultText(std::string_view lblover);
 
 inline constexpr const char* MustPassText = "You have no move: press PASS";
-
-// The accessible name and description of a control; a null name keeps the
-// control's own text (the labels show their values).
-struct ControlSpeech {
-    const char* name;
-    const char* description;
-};
-ControlSpeech SpeechOf(Control control);
 
 } // namespace wexel

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "seam/ControlTable.h"
+
 namespace wexel::test {
 
 QImage OnScreen(TForm1& form, QWidget* widget) {
@@ -60,7 +62,7 @@ std::string FormTest::settingsPath() const {
 }
 
 QAction* FormTest::action(Control item) const {
-    return form->findChild<QAction*>(QString::fromLatin1(TForm1::controlName(item)));
+    return form->findChild<QAction*>(QString::fromLatin1(RowOf(item).name));
 }
 
 void FormTest::clickCell(int column, int row) {

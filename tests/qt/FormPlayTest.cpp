@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "seam/ControlTable.h"
 #include "tests/qt/FormFixture.h"
 #include "ui/qt/PictureButton.h"
 
@@ -151,7 +152,7 @@ void ExpectLevel(FormTest& t, Control item, int number) {
     EXPECT_EQ(t.state().LevelNumber, number);
     for (Control c : {Control::Fun11, Control::Fun21, Control::Candidatemaster1, Control::Master1,
                       Control::Gmaster1, Control::Wexel1}) {
-        EXPECT_EQ(t.action(c)->isChecked(), c == item) << TForm1::controlName(c);
+        EXPECT_EQ(t.action(c)->isChecked(), c == item) << RowOf(c).name;
     }
 }
 

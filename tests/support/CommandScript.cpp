@@ -1,10 +1,14 @@
 #include "support/CommandScript.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
 #include "engine/Levels.h"
 #include "game/GameFile.h"
+#include "seam/ControlTable.h"
 #include "support/PlainRules.h"
 #include "ui/GameFiles.h"
 
@@ -15,7 +19,8 @@ namespace {
 struct OpInfo {
     Op op;
     std::optional<Control> control;
-    std::string_view name;
+    // Empty for the name of its control.
+    std::string_view name = {};
 };
 
 constexpr OpInfo Ops[OpCount] = {
@@ -24,42 +29,42 @@ constexpr OpInfo Ops[OpCount] = {
     {Op::PixelClick, std::nullopt, "pixel click"},
     {Op::Repaint, std::nullopt, "repaint"},
     {Op::Activate, std::nullopt, "activation"},
-    {Op::NewGame, Control::New_game, "New game"},
-    {Op::SwitchColors, Control::Change_side, "Switch colors"},
-    {Op::TakeBackMenu, Control::tback, "Take back"},
-    {Op::TakeBackButton, Control::dxButton2, "\"<\""},
-    {Op::ForwardMenu, Control::forw, "Forward"},
-    {Op::ForwardButton, Control::dxButton3, "\">\""},
-    {Op::FirstPosition, Control::dxButton1, "\"|<\""},
-    {Op::LastPosition, Control::dxButton4, "\">|\""},
-    {Op::ShowMoves, Control::Showmoves1, "Show moves"},
-    {Op::InvertDiscs, Control::Invertdiscs1, "Invert discs"},
-    {Op::HintMenu, Control::Hint1, "Hint"},
-    {Op::HintButton, Control::Hintb, "\"?\""},
-    {Op::SetupBoard, Control::Setupboard, "Setup Board"},
-    {Op::PutWhite, Control::putwhite, "putwhite"},
-    {Op::PutBlack, Control::putblack, "putblack"},
-    {Op::PutNothing, Control::putnothing, "putnothing"},
-    {Op::White, Control::white, "white"},
-    {Op::Black, Control::black, "black"},
-    {Op::Pass, Control::btnpass, "PASS"},
-    {Op::Fun1, Control::Fun11, "Fun1"},
-    {Op::Fun2, Control::Fun21, "Fun2"},
-    {Op::Amateur, Control::Candidatemaster1, "Amateur"},
-    {Op::Expert, Control::Master1, "Expert"},
-    {Op::Master, Control::Gmaster1, "Master"},
-    {Op::GrandMaster, Control::Wexel1, "Grand Master"},
-    {Op::About, Control::About1, "About"},
-    {Op::LastMove, Control::LastMove1, "Last move"},
-    {Op::StatusLine, Control::StatusLine1, "Status line"},
-    {Op::MoveList, Control::MoveList1, "Move list"},
-    {Op::Coordinates, Control::Coordinates1, "Coordinates"},
+    {Op::NewGame, Control::New_game},
+    {Op::SwitchColors, Control::Change_side},
+    {Op::TakeBackMenu, Control::tback},
+    {Op::TakeBackButton, Control::dxButton2},
+    {Op::ForwardMenu, Control::forw},
+    {Op::ForwardButton, Control::dxButton3},
+    {Op::FirstPosition, Control::dxButton1},
+    {Op::LastPosition, Control::dxButton4},
+    {Op::ShowMoves, Control::Showmoves1},
+    {Op::InvertDiscs, Control::Invertdiscs1},
+    {Op::HintMenu, Control::Hint1},
+    {Op::HintButton, Control::Hintb},
+    {Op::SetupBoard, Control::Setupboard},
+    {Op::PutWhite, Control::putwhite},
+    {Op::PutBlack, Control::putblack},
+    {Op::PutNothing, Control::putnothing},
+    {Op::White, Control::white},
+    {Op::Black, Control::black},
+    {Op::Pass, Control::btnpass},
+    {Op::Fun1, Control::Fun11},
+    {Op::Fun2, Control::Fun21},
+    {Op::Amateur, Control::Candidatemaster1},
+    {Op::Expert, Control::Master1},
+    {Op::Master, Control::Gmaster1},
+    {Op::GrandMaster, Control::Wexel1},
+    {Op::About, Control::About1},
+    {Op::LastMove, Control::LastMove1},
+    {Op::StatusLine, Control::StatusLine1},
+    {Op::MoveList, Control::MoveList1},
+    {Op::Coordinates, Control::Coordinates1},
     {Op::ListClick, std::nullopt, "move list click"},
-    {Op::CopyMoves, Control::Copymoves1, "Copy moves"},
-    {Op::PasteGame, Control::Pastegame1, "Paste game"},
+    {Op::CopyMoves, Control::Copymoves1},
+    {Op::PasteGame, Control::Pastegame1},
     {Op::PasteGarbage, Control::Pastegame1, "Paste game of no game"},
-    {Op::SaveGame, Control::Savegame1, "Save game..."},
-    {Op::OpenGame, Control::Opengame1, "Open game..."},
+    {Op::SaveGame, Control::Savegame1},
+    {Op::OpenGame, Control::Opengame1},
     {Op::ArrowKey, std::nullopt, "arrow key"},
     {Op::PlayKey, std::nullopt, "Return"},
     {Op::TypeSquare, std::nullopt, "square typed"},
@@ -177,14 +182,47 @@ std::optional<Control> ControlOf(Op op) {
 }
 
 std::string_view NameOf(Op op) {
-    return Ops[static_cast<int>(op)].name;
+    const OpInfo& info = Ops[static_cast<int>(op)];
+    return info.name.empty() ? NameOf(*info.control) : info.name;
 }
 
-std::string_view NameOf(Control c) {
-    for (const OpInfo& info : Ops) {
-        if (info.control == c) return info.name;
+namespace {
+
+// What a script calls a control: a menu item by its caption (without the
+// trailing blanks of some), a button by its caption, quoted when it is signs
+// alone ("<"), a picture button by its name; what runs no command is "a
+// label".
+std::string ScriptName(const ControlRow& row) {
+    switch (row.kind) {
+    case ControlKind::Label:
+    case ControlKind::ProgressBar:
+        return "a label";
+    case ControlKind::PictureButton:
+        return row.name;
+    case ControlKind::Button: {
+        const std::string caption = row.caption;
+        const bool words = std::any_of(caption.begin(), caption.end(),
+                                       [](unsigned char c) { return std::isalpha(c) != 0; });
+        return words ? caption : '"' + caption + '"';
     }
-    return "a label";
+    case ControlKind::MenuItem:
+    case ControlKind::CheckItem:
+        break;
+    }
+    std::string caption = row.caption;
+    caption.erase(caption.find_last_not_of(' ') + 1);
+    return caption;
+}
+
+} // namespace
+
+std::string_view NameOf(Control c) {
+    static const std::array<std::string, ControlCount> names = [] {
+        std::array<std::string, ControlCount> all;
+        for (int i = 0; i < ControlCount; ++i) all[i] = ScriptName(ControlTable[i]);
+        return all;
+    }();
+    return names[static_cast<int>(c)];
 }
 
 std::string Describe(const Command& c) {

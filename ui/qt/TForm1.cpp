@@ -30,6 +30,7 @@
 
 #include "engine/Levels.h"
 #include "resources/Pictures.h"
+#include "seam/ControlTable.h"
 #include "seam/Identity.h"
 #include "ui/Speech.h"
 #include "ui/qt/BoardView.h"
@@ -41,7 +42,6 @@
 #include "ui/qt/PictureButton.h"
 #include "ui/qt/RecentGamesMenu.h"
 #include "ui/qt/StatusLineWidget.h"
-#include "ui/qt/Tooltips.h"
 #include "ui/qt/Translation.h"
 #include "ui/qt/ViewPanels.h"
 #include "ui/qt/WindowPlacement.h"
@@ -50,129 +50,35 @@ namespace wexel {
 
 namespace {
 
-// A switch rather than a table, so that the compiler checks every control
-// has its name whatever the order of the enumeration.
-const char* NameOf(Control c) {
-    switch (c) {
-    case Control::Label2:
-        return "Label2";
-    case Control::lblhdisc:
-        return "lblhdisc";
-    case Control::Label3:
-        return "Label3";
-    case Control::lblpdisc:
-        return "lblpdisc";
-    case Control::lblover:
-        return "lblover";
-    case Control::dxButton1:
-        return "dxButton1";
-    case Control::dxButton2:
-        return "dxButton2";
-    case Control::dxButton3:
-        return "dxButton3";
-    case Control::dxButton4:
-        return "dxButton4";
-    case Control::Hintb:
-        return "Hintb";
-    case Control::btnpass:
-        return "btnpass";
-    case Control::white:
-        return "white";
-    case Control::black:
-        return "black";
-    case Control::putwhite:
-        return "putwhite";
-    case Control::putblack:
-        return "putblack";
-    case Control::putnothing:
-        return "putnothing";
-    case Control::moveprogress:
-        return "moveprogress";
-    case Control::New_game:
-        return "New_game";
-    case Control::Change_side:
-        return "Change_side";
-    case Control::tback:
-        return "tback";
-    case Control::forw:
-        return "forw";
-    case Control::Showmoves1:
-        return "Showmoves1";
-    case Control::Invertdiscs1:
-        return "Invertdiscs1";
-    case Control::Hint1:
-        return "Hint1";
-    case Control::Opengame1:
-        return "Opengame1";
-    case Control::Savegame1:
-        return "Savegame1";
-    case Control::Copymoves1:
-        return "Copymoves1";
-    case Control::Pastegame1:
-        return "Pastegame1";
-    case Control::Setupboard:
-        return "Setupboard";
-    case Control::Fun11:
-        return "Fun11";
-    case Control::Fun21:
-        return "Fun21";
-    case Control::Candidatemaster1:
-        return "Candidatemaster1";
-    case Control::Master1:
-        return "Master1";
-    case Control::Gmaster1:
-        return "Gmaster1";
-    case Control::Wexel1:
-        return "Wexel1";
-    case Control::LastMove1:
-        return "LastMove1";
-    case Control::StatusLine1:
-        return "StatusLine1";
-    case Control::MoveList1:
-        return "MoveList1";
-    case Control::Coordinates1:
-        return "Coordinates1";
-    case Control::MoveValues1:
-        return "MoveValues1";
-    case Control::GameChart1:
-        return "GameChart1";
-    case Control::About1:
-        return "About1";
-    }
-    return "";
-}
-
 const QColor FormColor(235, 237, 211);
 
 struct LabelDesign {
     Control control;
     int left, top;
-    const char* caption;
     DesignFace face;
     int pixelSize;
     int style;
 };
 
 constexpr LabelDesign Labels[] = {
-    {Control::Label2, 16, 0, "wexel:", DesignFace::MsSansSerif, 11, Italic},
-    {Control::lblhdisc, 56, 0, "__", DesignFace::Arial, 11, Italic},
-    {Control::Label3, 96, 0, "you:", DesignFace::MsSansSerif, 11, Italic},
-    {Control::lblpdisc, 128, 0, "__", DesignFace::Arial, 11, Italic},
-    {Control::lblover, 200, 0, "", DesignFace::MsSansSerif, 11, Bold},
+    {Control::Label2, 16, 0, DesignFace::MsSansSerif, 11, Italic},
+    {Control::lblhdisc, 56, 0, DesignFace::Arial, 11, Italic},
+    {Control::Label3, 96, 0, DesignFace::MsSansSerif, 11, Italic},
+    {Control::lblpdisc, 128, 0, DesignFace::Arial, 11, Italic},
+    {Control::lblover, 200, 0, DesignFace::MsSansSerif, 11, Bold},
 };
 
 struct ButtonDesign {
     Control control;
     int left, top, width, height;
-    const char* caption;
 };
 
 // Listed in the keyboard's tab order.
 constexpr ButtonDesign Buttons[] = {
-    {Control::Hintb, 136, 416, 33, 25, "?"},      {Control::dxButton1, 8, 416, 33, 25, "|<"},
-    {Control::dxButton2, 40, 416, 33, 25, "<"},   {Control::dxButton3, 72, 416, 33, 25, ">"},
-    {Control::dxButton4, 104, 416, 33, 25, ">|"}, {Control::btnpass, 184, 408, 57, 41, "PASS"},
-    {Control::white, 240, 408, 49, 25, "white"},  {Control::black, 240, 432, 49, 25, "black"},
+    {Control::Hintb, 136, 416, 33, 25},     {Control::dxButton1, 8, 416, 33, 25},
+    {Control::dxButton2, 40, 416, 33, 25},  {Control::dxButton3, 72, 416, 33, 25},
+    {Control::dxButton4, 104, 416, 33, 25}, {Control::btnpass, 184, 408, 57, 41},
+    {Control::white, 240, 408, 49, 25},     {Control::black, 240, 432, 49, 25},
 };
 
 struct PictureDesign {
@@ -187,12 +93,20 @@ constexpr PictureDesign PictureButtons[] = {
     {Control::putnothing, 336, 432, pictures::ButtonPicture::PutNothing},
 };
 
-// Names and descriptions for assistive technology; the labels keep their
-// texts as names.
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The control's object name, its tooltip, and its name and description for
+// assistive technology (the labels keep their texts as names).
 void Describe(QWidget* widget, Control control) {
-    const ControlSpeech speech = SpeechOf(control);
-    if (speech.name) widget->setAccessibleName(QString::fromUtf8(speech.name));
-    if (speech.description) widget->setAccessibleDescription(QString::fromUtf8(speech.description));
+    const ControlRow& row = RowOf(control);
+    widget->setObjectName(Text(row.name));
+    if (row.tooltip) widget->setToolTip(Text(row.tooltip));
+    if (row.accessibleName) widget->setAccessibleName(Text(row.accessibleName));
+    if (row.accessibleDescription) {
+        widget->setAccessibleDescription(Text(row.accessibleDescription));
+    }
 }
 
 int Index(Control c) {
@@ -290,16 +204,11 @@ void TForm1::scaleTo(double scale) {
     client_->update();
 }
 
-const char* TForm1::controlName(Control control) {
-    return NameOf(control);
-}
-
 void TForm1::createControls() {
     board_ = new BoardView(*this, client_);
 
     for (const LabelDesign& d : Labels) {
-        auto* label = new QLabel(QString::fromLatin1(d.caption), client_);
-        label->setObjectName(QString::fromLatin1(controlName(d.control)));
+        auto* label = new QLabel(Text(RowOf(d.control).caption), client_);
         label->setFont(DesignFont(d.face, d.pixelSize, d.style));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
@@ -312,8 +221,7 @@ void TForm1::createControls() {
 
     QWidget* previous = nullptr;
     for (const ButtonDesign& d : Buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(d.caption), client_);
-        button->setObjectName(QString::fromLatin1(controlName(d.control)));
+        auto* button = new QPushButton(Text(RowOf(d.control).caption), client_);
         button->setFont(DesignFont(DesignFace::Tahoma, 13));
         button->setAutoDefault(false);
         button->setGeometry(d.left, d.top, d.width, d.height);
@@ -328,7 +236,6 @@ void TForm1::createControls() {
 
     for (const PictureDesign& d : PictureButtons) {
         auto* button = new PictureButton(d.picture, client_);
-        button->setObjectName(QString::fromLatin1(controlName(d.control)));
         button->setGeometry(d.left, d.top, 49, 25);
         const Control c = d.control;
         connect(button, &QAbstractButton::clicked, this, [this, c] { forward(c); });
@@ -337,18 +244,12 @@ void TForm1::createControls() {
     }
 
     moveprogress_ = new QProgressBar(client_);
-    moveprogress_->setObjectName(QStringLiteral("moveprogress"));
     moveprogress_->setGeometry(8, 448, 57, 9);
     moveprogress_->setRange(0, 100);
     moveprogress_->setValue(0);
     moveprogress_->setTextVisible(false);
     Describe(moveprogress_, Control::moveprogress);
     widgets_[Index(Control::moveprogress)] = moveprogress_;
-
-    for (int i = 0; i < ControlCount; ++i) {
-        const char* tip = TooltipOf(static_cast<Control>(i));
-        if (tip && widgets_[i]) widgets_[i]->setToolTip(QString::fromLatin1(tip));
-    }
 }
 
 void TForm1::createMenu() {
@@ -360,37 +261,26 @@ void TForm1::createMenu() {
 
     QMenu* game = bar->addMenu(QStringLiteral("Game"));
     game->setObjectName(QStringLiteral("Game"));
-    addItem(game, Control::New_game, QStringLiteral("New game"), Qt::CTRL | Qt::Key_N);
-    addItem(game, Control::Change_side, QStringLiteral("Switch colors"), Qt::CTRL | Qt::Key_S);
+    addItem(game, Control::New_game);
+    addItem(game, Control::Change_side);
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addItem(game, Control::tback, QStringLiteral("Take back"), Qt::Key_Delete);
-    addItem(game, Control::forw, QStringLiteral("Forward"), Qt::Key_Insert);
-    addItem(game, Control::Showmoves1, QStringLiteral("Show moves"), Qt::CTRL | Qt::Key_M, true);
-    addItem(game, Control::Invertdiscs1, QStringLiteral("Invert discs"), Qt::CTRL | Qt::Key_D,
-            true);
-    addItem(game, Control::Hint1, QStringLiteral("Hint"), Qt::CTRL | Qt::Key_H);
+    for (Control item : {Control::tback, Control::forw, Control::Showmoves1, Control::Invertdiscs1,
+                         Control::Hint1}) {
+        addItem(game, item);
+    }
     game->addSeparator()->setObjectName(QStringLiteral("N4"));
-    addItem(game, Control::Opengame1, QStringLiteral("Open game..."), Qt::CTRL | Qt::Key_O);
+    addItem(game, Control::Opengame1);
     game->addMenu(new RecentGamesMenu(game, [this] { return controller_.get(); }));
-    addItem(game, Control::Savegame1, QStringLiteral("Save game..."),
-            Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    addItem(game, Control::Copymoves1, QStringLiteral("Copy moves"), Qt::CTRL | Qt::Key_C);
-    addItem(game, Control::Pastegame1, QStringLiteral("Paste game"), Qt::CTRL | Qt::Key_V);
+    for (Control item : {Control::Savegame1, Control::Copymoves1, Control::Pastegame1}) {
+        addItem(game, item);
+    }
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
-    addItem(game, Control::Setupboard, QStringLiteral("Setup Board"), {}, true);
+    addItem(game, Control::Setupboard);
     game->addSeparator()->setObjectName(QStringLiteral("N5"));
     QAction* quit = game->addAction(QStringLiteral("Quit"));
     quit->setObjectName(QStringLiteral("Quit1"));
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    // The desktop's keys for undo and redo step through the game too; the
-    // menu shows the first key of each.
-    actions_[Index(Control::tback)]->setShortcuts(
-        {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Z),
-         QKeySequence(Qt::Key_Backspace)});
-    actions_[Index(Control::forw)]->setShortcuts(
-        {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-         QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     QMenu* level = bar->addMenu(QStringLiteral("Level"));
     level->setObjectName(QStringLiteral("Level1"));
@@ -401,24 +291,17 @@ void TForm1::createMenu() {
         if (l.Item == Control::Candidatemaster1) {
             level->addSeparator()->setObjectName(QStringLiteral("N3"));
         }
-        QAction* item = addItem(level, l.Item, QString::fromLatin1(l.Caption),
-                                QKeySequence(QString::fromLatin1(l.Shortcut)), true);
-        group->addAction(item);
+        group->addAction(addItem(level, l.Item));
     }
 
     QMenu* view = bar->addMenu(QStringLiteral("View"));
     view->setObjectName(QStringLiteral("View1"));
-    addItem(view, Control::LastMove1, QStringLiteral("Last move"), Qt::CTRL | Qt::Key_L, true);
-    addItem(view, Control::StatusLine1, QStringLiteral("Status line"), Qt::CTRL | Qt::Key_T, true);
-    addItem(view, Control::MoveList1, QStringLiteral("Move list"), Qt::CTRL | Qt::Key_K, true);
-    addItem(view, Control::Coordinates1, QStringLiteral("Coordinates"), {}, true);
-    addItem(view, Control::MoveValues1, QStringLiteral("Move values"), {}, true);
-    addItem(view, Control::GameChart1, QStringLiteral("Game chart"), {}, true);
+    for (Control item : {Control::LastMove1, Control::StatusLine1, Control::MoveList1,
+                         Control::Coordinates1, Control::MoveValues1, Control::GameChart1}) {
+        addItem(view, item);
+    }
 
-    QAction* about = bar->addAction(QStringLiteral("About"));
-    about->setObjectName(QStringLiteral("About1"));
-    connect(about, &QAction::triggered, this, [this] { forward(Control::About1); });
-    actions_[Index(Control::About1)] = about;
+    addItem(bar, Control::About1);
 
     // Alt and a title's first letter open its menu, F10 the first one; the
     // captions stay as they are, without a marked letter.
@@ -453,12 +336,16 @@ void TForm1::giveKeysBack() {
     to->setFocus(Qt::OtherFocusReason);
 }
 
-QAction* TForm1::addItem(QMenu* menu, Control item, const QString& caption,
-                         const QKeySequence& shortcut, bool checkable) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(controlName(item)));
-    action->setShortcut(shortcut);
-    action->setCheckable(checkable);
+QAction* TForm1::addItem(QWidget* menu, Control item) {
+    const ControlRow& row = RowOf(item);
+    auto* action = new QAction(Text(row.caption), menu);
+    menu->addAction(action);
+    action->setObjectName(Text(row.name));
+    if (row.shortcuts) {
+        action->setShortcuts(
+            QKeySequence::listFromString(Text(row.shortcuts), QKeySequence::PortableText));
+    }
+    action->setCheckable(row.kind == ControlKind::CheckItem);
     connect(action, &QAction::triggered, this, [this, item] { forward(item); });
     actions_[Index(item)] = action;
     return action;

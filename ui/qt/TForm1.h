@@ -81,9 +81,6 @@ public:
     void setClipboardText(std::string_view text) override;
     void showMessage(std::string_view title, std::string_view text) override;
 
-    // The form's name of a control or menu item ("lblhdisc", "Hint1").
-    static const char* controlName(Control control);
-
 protected:
     void cellPainted(int column, int row) override;
     void closeEvent(QCloseEvent* event) override;
@@ -100,8 +97,9 @@ private:
 
     void createControls();
     void createMenu();
-    QAction* addItem(QMenu* menu, Control item, const QString& caption,
-                     const QKeySequence& shortcut = {}, bool checkable = false);
+    // The menu item or menu bar command as its row of the control table
+    // describes it.
+    QAction* addItem(QWidget* menu, Control item);
     void forward(Control control);
     void restoreCheckMarks();
     void giveKeysBack();
