@@ -103,18 +103,6 @@ private:
     SolveLatch& latch_;
 };
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 class FormAnalysis : public FormTest {
