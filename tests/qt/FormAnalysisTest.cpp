@@ -262,6 +262,10 @@ TEST_F(FormAnalysis, AClickOnTheChartShowsThatPositionAndTheChartFollows) {
     EXPECT_EQ(state().MoveNumber, 52);
     EXPECT_TRUE(chart->chart()[2].Shown);
     EXPECT_FALSE(chart->chart().back().Shown);
+    // Screen readers hear the point of the position shown.
+    EXPECT_EQ(chart->accessibleDescription(),
+              QString::fromStdString(ChartPointText(chart->chart()[2])));
+    EXPECT_TRUE(chart->accessibleDescription().startsWith(QStringLiteral("52. ")));
     action(Control::GameChart1)->trigger();
     EXPECT_FALSE(chart->isVisible());
 }

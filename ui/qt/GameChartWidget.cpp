@@ -29,6 +29,12 @@ GameChartWidget::GameChartWidget(QWidget* parent) : QWidget(parent) {
 void GameChartWidget::showChart(const GameChart& chart) {
     if (chart == chart_) return;
     chart_ = chart;
+    // Screen readers hear the point of the position shown.
+    QString shown;
+    for (const ChartPoint& p : chart_) {
+        if (p.Shown) shown = Translated(ChartPointText(p));
+    }
+    setAccessibleDescription(shown);
     update();
 }
 

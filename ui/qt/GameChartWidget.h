@@ -4,8 +4,9 @@
 // exact value from the human's side (a blue line around the middle, +64 at
 // the top, -64 at the bottom). A move that lost value for its mover is a red
 // ring on its point; the tooltip of a point names it, its value, what it
-// lost and the best move instead. The position shown is a grey bar; a click
-// on a point that navigation can reach shows its position.
+// lost and the best move instead, and its text is what screen readers hear
+// of the position shown. The position shown is a grey bar; a click on a
+// point that navigation can reach shows its position.
 #pragma once
 
 #include <QWidget>
