@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "tests/qt/FormFixture.h"
 #include "tests/support/RecordingWindow.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/GameController.h"
 #include "ui/Speech.h"
 #include "ui/qt/BoardView.h"
 

@@ -13,8 +13,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/SettingsFile.h"
 #include "seam/ControlTable.h"
 #include "tests/qt/FormFixture.h"
+#include "ui/GameController.h"
 #include "ui/qt/PictureButton.h"
 
 namespace wexel::test {

@@ -17,9 +17,11 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/SettingsFile.h"
 #include "tests/qt/FormFixture.h"
 #include "tests/support/RecordingWindow.h"
 #include "ui/Commands.h"
+#include "ui/GameController.h"
 
 namespace wexel::test {
 
