@@ -11,7 +11,7 @@ GameInvariants::GameInvariants(CommandScript& script)
       scratch_(std::make_unique<GameState>()) {
     lowest_ = highest_ = script.state().MoveNumber;
     // The options are what the game found in their file at start-up.
-    view_ = ReadViewOptions(ViewOptionsFileBeside(script.controller().settings()));
+    view_ = ReadViewOptions(ViewOptionsFileBeside(script.settings()));
 }
 
 GameInvariants::~GameInvariants() = default;
@@ -183,7 +183,7 @@ void GameInvariants::expectSame(unsigned allowed, std::initializer_list<Control>
 }
 
 void GameInvariants::expectPictureSame(int exceptSquare, int alsoExcept) {
-    const BoardPicture& now = script_.window().picture();
+    const wexel::BoardPicture& now = script_.window().picture();
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             if (SquareOf(x, y) == exceptSquare || SquareOf(x, y) == alsoExcept) continue;
@@ -209,7 +209,7 @@ int GameInvariants::discImage(int s) const {
 
 void GameInvariants::expectRedrawn(bool markers) {
     const GameState& g = script_.state();
-    const BoardPicture& now = script_.window().picture();
+    const wexel::BoardPicture& now = script_.window().picture();
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             const int s = SquareOf(x, y);

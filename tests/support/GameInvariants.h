@@ -96,7 +96,7 @@ private:
         std::array<bool, ControlCount> enabled{};
         std::array<bool, ControlCount> checked{};
         std::array<std::string, ControlCount> text{};
-        BoardPicture picture;
+        wexel::BoardPicture picture;
         int aboutShown = 0;
         std::size_t messages = 0;
         int dialogsShown = 0;

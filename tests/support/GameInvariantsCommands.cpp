@@ -252,7 +252,7 @@ void GameInvariants::checkNewGame() {
     if (w.textOf(Control::lblover) != "           ") fail("New game did not wipe the result");
     if (w.visible(Control::btnpass)) fail("New game left PASS visible");
     expectRedrawn(true);
-    const SettingsFile& settings = script_.controller().settings();
+    const SettingsFile& settings = script_.settings();
     if (!settings.path().empty() &&
         settings.readInteger("Level", "Number") != std::optional<int>(g.LevelNumber)) {
         fail("New game did not store level ", g.LevelNumber);
@@ -272,7 +272,7 @@ void GameInvariants::checkShowMoves() {
         expectRedrawn(false);
         return;
     }
-    const BoardPicture& now = script_.window().picture();
+    const wexel::BoardPicture& now = script_.window().picture();
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             const int expected = PlainLegal(g.Board, SquareOf(x, y), HumanCode)
