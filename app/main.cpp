@@ -12,6 +12,7 @@
 #include "engine/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "seam/Identity.h"
+#include "ui/GameController.h"
 #include "ui/qt/TForm1.h"
 #include "ui/qt/Translation.h"
 

@@ -20,16 +20,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "SeededGames.h"
+#include "cli/SearchPosition.h"
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
 #include "engine/Search.h"
 #include "engine/SearchThreads.h"
-#include "game/Rules.h"
 #include "game/SquareWeights.h"
 #include "reference/ReferenceSearch.h"
 #include "seam/NullWindow.h"
@@ -37,14 +37,8 @@
 namespace wexel {
 namespace {
 
-// Shows nothing, but notes the end of the game.
-class QuietWindow : public NullWindow {
-public:
-    void setText(Control label, std::string_view) override {
-        if (label == Control::lblover) gameOver = true;
-    }
-    bool gameOver = false;
-};
+// Shows nothing.
+using QuietWindow = test::GameOverWindow;
 
 int EnvInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
@@ -59,49 +53,15 @@ int GamesPerLevel() {
 // hands them to it.
 using Positions = std::vector<std::unique_ptr<GameState>>;
 
+// The seeded games of a level (game i with seed 1000 * level + i), each
+// position made ready for the search part of the computer's turn, which the
+// benchmark times.
 Positions PlayGames(int levelNumber) {
-    Positions positions;
-    const Level* level = FindLevel(levelNumber);
-    for (int game = 0; game < GamesPerLevel(); ++game) {
-        auto g = std::make_unique<GameState>();
-        ClearGameState(*g);
-        g->HintBlocked = 1;
-        SetUpStartPosition(*g, false);
-        for (int i = 0; i < ScheduleSize; ++i) g->LevelSchedule[i] = level->Schedule[i];
-        g->LevelNumber = levelNumber;
-        std::mt19937 rng(1000 * levelNumber + game);
-        QuietWindow w;
-        while (!w.gameOver) {
-            int moves[64];
-            int n = 0;
-            for (int s = 11; s <= 88; ++s) {
-                if (!IsPlayingSquare(s) || g->Board[s] != Empty) continue;
-                g->CurrentSquare = s;
-                CollectFlipsHuman(*g);
-                if (g->FlipCount > 1) moves[n++] = s;
-            }
-            if (n > 0) {
-                const int s = moves[rng() % n];
-                g->ClickColumn = s / 10;
-                g->ClickRow = s % 10;
-                HumanToMoveAt(*g, g->MoveNumber) = 1;
-                PlayHumanMove(*g, w);
-            } else {
-                // The human passes, as the PASS button does.
-                g->HumanPassFlag = 1;
-                ApplyEndgameWeights(*g);
-            }
-            const bool over = (g->HumanPassFlag == 1 && g->ComputerPassFlag == 1) ||
-                              g->ComputerDiscs + g->HumanDiscs == 64 || g->ComputerDiscs == 0 ||
-                              g->HumanDiscs == 0;
-            if (!over) {
-                auto p = std::make_unique<GameState>(*g);
-                p->SearchPhase = SearchPhaseAt(p->MoveNumber);
-                ApplyEndgameWeights(*p);
-                positions.push_back(std::move(p));
-            }
-            ComputerMove(*g, w);
-        }
+    Positions positions = test::NaturalPositions(levelNumber, GamesPerLevel(),
+                                                 1000u * static_cast<unsigned>(levelNumber));
+    for (const std::unique_ptr<GameState>& p : positions) {
+        p->SearchPhase = SearchPhaseAt(p->MoveNumber);
+        ApplyEndgameWeights(*p);
     }
     return positions;
 }
@@ -115,36 +75,7 @@ const Positions& GamesOf(int levelNumber) {
 
 // The position as wexel-search reads it.
 std::string ToolLine(const GameState& g) {
-    std::string line;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            const int code = g.Board[SquareOf(x, y)];
-            line += code == ComputerCode ? 'C' : code == HumanCode ? 'H' : '.';
-        }
-    }
-    char weights = 'X';
-    auto grid = std::make_unique<GameState>();
-    for (const char name : {'I', 'E', 'Z'}) {
-        ClearGameState(*grid);
-        if (name != 'Z') ResetSquareWeights(*grid);
-        if (name == 'E') {
-            grid->MoveNumber = 40;
-            ApplyEndgameWeights(*grid);
-        }
-        bool same = true;
-        for (int s = 11; s <= 88; ++s) {
-            if (IsPlayingSquare(s) && grid->SquareWeights[s] != g.SquareWeights[s]) same = false;
-        }
-        if (same) {
-            weights = name;
-            break;
-        }
-    }
-    line += ' ' + std::to_string(g.MoveNumber) + ' ' + weights + ' ' +
-            std::to_string(g.Search.HintCandidateColumn) + ' ' +
-            std::to_string(g.Search.HintCandidateRow);
-    for (const int v : g.LevelSchedule) line += ' ' + std::to_string(v);
-    return line;
+    return tool::LineOf(tool::PositionOf(g));
 }
 
 // The forms of the search that the benchmark times.

@@ -34,13 +34,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "cli/SearchPosition.h"
 #include "cli/ToolSupport.h"
 #include "engine/ComputerTurn.h"
 #include "game/GameState.h"
-#include "game/SquareWeights.h"
-#include "game/Text.h"
 #include "seam/Identity.h"
 #include "seam/NullWindow.h"
 
@@ -49,123 +47,8 @@ namespace {
 
 using namespace tool;
 
-constexpr int FieldCount = 5 + ScheduleSize;
-constexpr int HintLimit = 99;
-
-struct Position {
-    std::string Board;
-    int MoveNumber = 0;
-    char Weights = 'I';
-    int HintColumn = 0;
-    int HintRow = 0;
-    int Schedule[ScheduleSize] = {};
-};
-
-// Reads one position, or says what is wrong with the line.
-std::optional<Position> ParseLine(std::string_view line, std::string& error) {
-    const std::vector<std::string_view> fields = Words(line);
-    if (fields.size() != FieldCount) {
-        error = "expected " + std::to_string(FieldCount) + " fields, found " +
-                std::to_string(fields.size());
-        return std::nullopt;
-    }
-    Position p;
-    if (fields[0].size() != 64) {
-        error = "the board needs 64 squares, found " + std::to_string(fields[0].size());
-        return std::nullopt;
-    }
-    for (const char c : fields[0]) {
-        if (c != '.' && c != 'C' && c != 'H') {
-            error = "the board holds " + Quoted(std::string_view(&c, 1)) +
-                    "; only '.', 'C' and 'H' are allowed";
-            return std::nullopt;
-        }
-    }
-    p.Board = std::string(fields[0]);
-    const auto number = [&](std::string_view text, int low, int high, const char* what) {
-        const std::optional<int> v = ParseInteger(text, low, high);
-        if (!v) {
-            error = std::string(what) + " " + Quoted(text) + " is not an integer in " +
-                    std::to_string(low) + ".." + std::to_string(high);
-        }
-        return v;
-    };
-    const std::optional<int> moveNumber = number(fields[1], -64, 127, "MoveNumber");
-    if (!moveNumber) return std::nullopt;
-    p.MoveNumber = *moveNumber;
-    if (fields[2].size() != 1 ||
-        (fields[2][0] != 'I' && fields[2][0] != 'E' && fields[2][0] != 'Z')) {
-        error = "weights " + Quoted(fields[2]) + " are not I, E or Z";
-        return std::nullopt;
-    }
-    p.Weights = fields[2][0];
-    const std::optional<int> hintColumn = number(fields[3], -HintLimit, HintLimit, "hint column");
-    if (!hintColumn) return std::nullopt;
-    const std::optional<int> hintRow = number(fields[4], -HintLimit, HintLimit, "hint row");
-    if (!hintRow) return std::nullopt;
-    p.HintColumn = *hintColumn;
-    p.HintRow = *hintRow;
-    for (int i = 0; i < ScheduleSize; ++i) {
-        const std::string what = "schedule value s" + std::to_string(i);
-        const std::optional<int> v = number(fields[5 + i], 0, 127, what.c_str());
-        if (!v) return std::nullopt;
-        p.Schedule[i] = *v;
-    }
-    return p;
-}
-
-void SetGrid(GameState& g, char weights) {
-    ResetSquareWeights(g);
-    if (weights == 'E') {
-        // The endgame grid as the game first writes it, at move 40.
-        const int n = g.MoveNumber;
-        g.MoveNumber = 40;
-        ApplyEndgameWeights(g);
-        g.MoveNumber = n;
-    } else if (weights == 'Z') {
-        for (int x = 1; x <= 8; ++x) {
-            for (int y = 1; y <= 8; ++y) g.SquareWeights[SquareOf(x, y)] = 0;
-        }
-    }
-}
-
-bool SameGrid(const GameState& a, const GameState& b) {
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            if (a.SquareWeights[SquareOf(x, y)] != b.SquareWeights[SquareOf(x, y)]) return false;
-        }
-    }
-    return true;
-}
-
-// Which of the three grids the weights are, or 'X' for any other.
-char GridName(const GameState& g) {
-    auto grid = std::make_unique<GameState>();
-    for (const char name : {'I', 'E', 'Z'}) {
-        SetGrid(*grid, name);
-        if (SameGrid(g, *grid)) return name;
-    }
-    return 'X';
-}
-
-std::string Answer(const Position& p, int threads) {
-    auto g = std::make_unique<GameState>();
-    ClearGameState(*g);
-    for (int s = 0; s < BoardSize; ++s) g->Board[s] = IsPlayingSquare(s) ? Empty : Border;
-    for (int i = 0; i < 64; ++i) {
-        const char c = p.Board[i];
-        const int s = SquareOf(i / 8 + 1, i % 8 + 1);
-        g->Board[s] = c == 'C' ? ComputerCode : c == 'H' ? HumanCode : Empty;
-        g->ComputerDiscs += c == 'C' ? 1 : 0;
-        g->HumanDiscs += c == 'H' ? 1 : 0;
-    }
-    g->ComputerImage = 1;
-    g->HumanImage = 2;
-    g->MoveNumber = p.MoveNumber;
-    for (int i = 0; i < ScheduleSize; ++i) g->LevelSchedule[i] = p.Schedule[i];
-    SetGrid(*g, p.Weights);
-    g->Search.HintCandidateColumn = p.HintColumn;
-    g->Search.HintCandidateRow = p.HintRow;
+std::string Answer(const SearchPosition& p, int threads) {
+    const std::unique_ptr<GameState> g = StateOf(p);
     g->Search.Threads = threads;
 
     // The computer's turn up to and including the search, as the game runs it.
@@ -186,7 +69,7 @@ std::string Answer(const Position& p, int threads) {
         out += std::to_string(v);
         out += ' ';
     }
-    out += GridName(*g);
+    out += WeightGridOf(*g);
     out += ' ' + std::to_string(w.CollectorCalls) + ' ' + std::to_string(w.PenaltyCalls) + ' ' +
            std::to_string(micros);
     return out;
@@ -221,7 +104,7 @@ std::string Usage() {
 int Run(int threads) {
     return AnswerLines("wexel-search", [threads](std::string_view line, std::string& answer,
                                                  std::string& error) {
-        const std::optional<Position> p = ParseLine(line, error);
+        const std::optional<SearchPosition> p = ParseSearchPosition(line, error);
         if (!p) return false;
         answer = Answer(*p, threads);
         return true;

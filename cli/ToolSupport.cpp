@@ -14,9 +14,6 @@ namespace wexel::tool {
 
 namespace {
 
-// Input quoted in a message is cut to this many bytes.
-constexpr std::size_t MaxQuoted = 80;
-
 // Standard output, checked at every answer: one that cannot be written
 // ends the run, for answers that do not arrive are no answers.
 class Output {
@@ -64,21 +61,7 @@ int CannotReadInput(const char* tool, const LineReader& in, long long lines, Out
 } // namespace
 
 std::string Quoted(std::string_view text) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string quoted = "'";
-    for (const char c : text.substr(0, MaxQuoted)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            quoted += c;
-        } else {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 15];
-        }
-    }
-    quoted += '\'';
-    if (text.size() > MaxQuoted) quoted += "...";
-    return quoted;
+    return wexel::Quoted(text, InputQuoting);
 }
 
 std::optional<int> ParseInteger(std::string_view text, int low, int high) {

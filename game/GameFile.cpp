@@ -173,11 +173,7 @@ std::optional<long long> Integer(std::string_view word) {
 }
 
 std::string Quoted(std::string_view word) {
-    std::string out = "\"";
-    for (const char c : word.substr(0, 24)) {
-        out += static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127 ? c : '?';
-    }
-    return out + (word.size() > 24 ? "...\"" : "\"");
+    return wexel::Quoted(word, WordQuoting);
 }
 
 const Field* FindField(const Field* fields, int count, std::string_view name,

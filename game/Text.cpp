@@ -22,6 +22,31 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
+std::string Quoted(std::string_view text, const Quoting& how) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out(1, how.mark);
+    for (const char c : text.substr(0, how.maxBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool printable = byte >= 0x20 && byte < 0x7f;
+        const bool kept = how.bytes == Quoting::Bytes::Kept ||
+                          (printable && (how.bytes != Quoting::Bytes::AsHex || c != '\\'));
+        if (kept) {
+            out += c;
+        } else if (how.bytes == Quoting::Bytes::AsQuestionMark) {
+            out += '?';
+        } else {
+            out += "\\x";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 15];
+        }
+    }
+    const bool cut = text.size() > how.maxBytes;
+    if (cut && how.ellipsis == Quoting::Ellipsis::Inside) out += "...";
+    out += how.mark;
+    if (cut && how.ellipsis == Quoting::Ellipsis::Outside) out += "...";
+    return out;
+}
+
 std::optional<long long> DecimalInteger(std::string_view word, PlusSign plus) {
     // from_chars takes a minus but no plus; the digits are checked here so
     // that "+-1" or "- 1" cannot slip through.

@@ -32,18 +32,13 @@ int PixelGrid::deviceY(double v) const {
 }
 
 Canvas::Canvas(int logicalWidth, int logicalHeight, QImage::Format format, PixelGrid grid)
-    : width_(logicalWidth), height_(logicalHeight), grid_(grid),
-      image_(grid.deviceX(logicalWidth) - grid.deviceX(0),
-             grid.deviceY(logicalHeight) - grid.deviceY(0), format) {
+    : grid_(grid), image_(grid.deviceX(logicalWidth) - grid.deviceX(0),
+                          grid.deviceY(logicalHeight) - grid.deviceY(0), format) {
     image_.setDevicePixelRatio(grid.ratio);
 }
 
 void Canvas::fill(const QColor& color) {
     image_.fill(color);
-}
-
-void Canvas::setPixelColor(int x, int y, const QColor& color) {
-    fillRect(x, y, 1, 1, color);
 }
 
 void Canvas::fillRect(int x, int y, int width, int height, const QColor& color) {

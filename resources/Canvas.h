@@ -48,21 +48,16 @@ public:
     Canvas(int logicalWidth, int logicalHeight, QImage::Format format, PixelGrid grid = {});
 
     void fill(const QColor& color);
-    // Paints the device pixels of logical pixel (x, y).
-    void setPixelColor(int x, int y, const QColor& color);
     void fillRect(int x, int y, int width, int height, const QColor& color);
     // Edge pixels are blended with `field` by the share of 4 x 4 samples per
     // device pixel that fall inside the ellipse; without a field, with what
     // the canvas already shows there.
     void paintDisc(const Disc& disc, std::optional<Rgb> field);
 
-    int logicalWidth() const { return width_; }
-    int logicalHeight() const { return height_; }
     // The picture, its device pixel ratio set.
     const QImage& image() const { return image_; }
 
 private:
-    int width_, height_;
     PixelGrid grid_;
     QImage image_;
 };

@@ -7,6 +7,7 @@
 #include "engine/Levels.h"
 #include "game/BoardDisplay.h"
 #include "game/Navigation.h"
+#include "game/Text.h"
 #include "ui/Commands.h"
 #include "ui/GameFileWindow.h"
 #include "ui/GameFiles.h"
@@ -223,8 +224,8 @@ void GameController::openRecent(std::size_t index) {
         if (std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found) {
             recent_.remove(file);
             files->showMessage("Open recent",
-                               "Cannot open \"" + file.string() +
-                                   "\".\nIt no longer exists and is taken off the list.");
+                               "Cannot open " + Quoted(file.string(), PathQuoting) +
+                                   ".\nIt no longer exists and is taken off the list.");
             return;
         }
         if (OpenGameFile(*state_, window_, *files, file)) recent_.add(file);

@@ -69,7 +69,6 @@ public:
 
     const GameState& state() const { return *state_; }
     GameState& state() { return *state_; }
-    const SettingsFile& settings() const { return settings_; }
     const GameView& view() const { return view_; }
     const Analysis& analysis() const { return analysis_; }
     // The games opened or saved lately, as the list file holds them now.

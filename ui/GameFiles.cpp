@@ -14,6 +14,7 @@
 #include "game/GameFile.h"
 #include "game/GameText.h"
 #include "game/GgfText.h"
+#include "game/Text.h"
 #include "seam/Window.h"
 #include "ui/GameFileWindow.h"
 #include "ui/Setup.h"
@@ -26,7 +27,7 @@ namespace wexel {
 namespace {
 
 std::string Quoted(const fs::path& file) {
-    return "\"" + file.string() + "\"";
+    return wexel::Quoted(file.string(), PathQuoting);
 }
 
 // A clause of a reader's message as a sentence.

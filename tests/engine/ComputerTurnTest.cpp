@@ -10,6 +10,7 @@
 #include "game/Rules.h"
 #include "support/BoardFixture.h"
 #include "support/PlainRules.h"
+#include "support/ProgressHook.h"
 #include "support/RecordingWindow.h"
 #include "ui/Commands.h"
 
@@ -193,23 +194,19 @@ TEST_F(ComputerTurn, OpeningTurnsCloseTheStartOptions) {
 
 // The search shows its first progress, 0, once its preparation is done: what
 // the game holds at that moment is what the search works with.
-class SearchStartWindow : public test::RecordingWindow {
+class SearchStartWindow : public test::ProgressHook<test::RecordingWindow> {
 public:
-    explicit SearchStartWindow(const GameState& g) : g_(g) {}
-    void setProgress(int position) override {
-        if (!searchStarted) {
+    explicit SearchStartWindow(const GameState& g) {
+        onProgress = [this, &g](int) {
+            if (searchStarted) return;
             searchStarted = true;
-            phase = g_.SearchPhase;
-            std::copy(std::begin(g_.SquareWeights), std::end(g_.SquareWeights), weights);
-        }
-        RecordingWindow::setProgress(position);
+            phase = g.SearchPhase;
+            std::copy(std::begin(g.SquareWeights), std::end(g.SquareWeights), weights);
+        };
     }
     bool searchStarted = false;
     int phase = 0;
     std::int32_t weights[BoardSize] = {};
-
-private:
-    const GameState& g_;
 };
 
 enum class Grid { Opening, Endgame, Zero };

@@ -11,21 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "SeededGames.h"
+#include "cli/SearchPosition.h"
 #include "game/GameState.h"
 
 namespace wexel::test {
 
 // One position as an input line of wexel-search: the board in column order,
 // MoveNumber, the weights grid (I, E or Z), the working hint pair and the
-// schedule.
-struct SearchCase {
-    std::string Board;
-    int MoveNumber = 0;
-    char Weights = 'I';
-    int HintColumn = 0;
-    int HintRow = 0;
-    int Schedule[ScheduleSize] = {};
-};
+// schedule; read, written and made a state as the tool does it.
+using SearchCase = tool::SearchPosition;
 
 // What the computer's turn decides, as wexel-search answers it without its
 // counters.
@@ -56,7 +51,7 @@ std::optional<SearchAnswer> ParseAnswer(std::string_view text);
 std::optional<SearchCase> CaseOf(const GameState& g);
 
 // The state that wexel-search makes of a case.
-std::unique_ptr<GameState> StateOf(const SearchCase& c);
+using tool::StateOf;
 
 // The search part of the computer's turn on `g` (search phase, endgame
 // weights, search), by the fast search or by the plain one, and what it
@@ -64,10 +59,7 @@ std::unique_ptr<GameState> StateOf(const SearchCase& c);
 SearchAnswer FastTurn(GameState& g);
 SearchAnswer PlainTurn(GameState& g);
 
-// The states in which seeded games at a level asked the computer for a
-// move: the computer plays its fast search, the human random legal moves
-// (seed `seed` + the game's index), each game to its end.
-std::vector<std::unique_ptr<GameState>> NaturalPositions(int levelNumber, int games, unsigned seed);
+// NaturalPositions, the positions of seeded games, is in SeededGames.h.
 
 // A line of a table of cases: a case, " : ", its answer. Blank lines and
 // lines starting with '#' hold none.

@@ -10,6 +10,7 @@
 #include "engine/Levels.h"
 #include "engine/Search.h"
 #include "support/BoardFixture.h"
+#include "support/ProgressHook.h"
 #include "support/RecordingWindow.h"
 
 namespace wexel::test {
@@ -18,16 +19,11 @@ namespace {
 
 // Sets the flag when the search reports its first progress, before it
 // examines any candidate.
-class StoppingWindow : public RecordingWindow {
+class StoppingWindow : public ProgressHook<RecordingWindow> {
 public:
-    explicit StoppingWindow(std::atomic<bool>& stop) : stop_(stop) {}
-    void setProgress(int position) override {
-        stop_.store(true);
-        RecordingWindow::setProgress(position);
+    explicit StoppingWindow(std::atomic<bool>& stop) {
+        onProgress = [&stop](int) { stop.store(true); };
     }
-
-private:
-    std::atomic<bool>& stop_;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 # the maker of that table.
 add_library(wexel_search_cases STATIC ${CMAKE_CURRENT_LIST_DIR}/SearchCases.cpp)
 target_include_directories(wexel_search_cases PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(wexel_search_cases PUBLIC wexel_test_support wexel_reference_search)
+target_link_libraries(wexel_search_cases PUBLIC wexel_test_support wexel_reference_search wexel_tool_support)
 
 add_executable(make_search_cases ${CMAKE_CURRENT_LIST_DIR}/MakeSearchCases.cpp)
 target_link_libraries(make_search_cases PRIVATE wexel_search_cases)

@@ -15,6 +15,7 @@
 #include "game/Rules.h"
 #include "tests/qt/FormFixture.h"
 #include "tests/support/BoardFixture.h"
+#include "ui/GameController.h"
 #include "ui/qt/BoardView.h"
 
 namespace wexel::test {

@@ -15,7 +15,9 @@
 #include <string>
 
 #include "app/TAboutBox.h"
+#include "engine/SettingsFile.h"
 #include "tests/qt/BoardReading.h"
+#include "ui/GameController.h"
 #include "ui/qt/TForm1.h"
 
 namespace wexel::test {

@@ -16,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "tests/qt/FormFixture.h"
+#include "tests/support/ProgressHook.h"
 #include "tests/support/RecordingWindow.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/GameController.h"
 #include "ui/Speech.h"
 #include "ui/qt/BoardView.h"
 
@@ -133,20 +136,19 @@ TEST_F(FormKeys, CursorIsAFrameAroundItsCellUntilTheNextClickOnTheBoard) {
 
 // Gives keys to the window while the computer thinks: the thread is busy,
 // so they wait in the queue until the turn is over.
-class ThinkForm : public TForm1 {
+class ThinkForm : public ProgressHook<TForm1> {
 public:
-    using TForm1::TForm1;
+    explicit ThinkForm(SettingsFile settings) : ProgressHook(std::move(settings)) {
+        onProgress = [this](int) {
+            moveNumbers.push_back(controller().state().MoveNumber);
+            if (duringThink) {
+                duringThink();
+                duringThink = nullptr;
+            }
+        };
+    }
     std::function<void()> duringThink;
     std::vector<int> moveNumbers;
-
-    void setProgress(int position) override {
-        TForm1::setProgress(position);
-        moveNumbers.push_back(controller().state().MoveNumber);
-        if (duringThink) {
-            duringThink();
-            duringThink = nullptr;
-        }
-    }
 };
 
 class KeysDuringThink : public FormTest {

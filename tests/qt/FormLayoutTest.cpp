@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "tests/qt/FormFixture.h"
+#include "ui/GameController.h"
 #include "ui/qt/PictureButton.h"
 
 namespace wexel::test {

@@ -9,6 +9,7 @@
 
 #include "resources/Pictures.h"
 #include "tests/qt/FormFixture.h"
+#include "ui/GameController.h"
 
 namespace wexel::test {
 namespace {

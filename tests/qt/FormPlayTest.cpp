@@ -13,8 +13,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/SettingsFile.h"
 #include "seam/ControlTable.h"
 #include "tests/qt/FormFixture.h"
+#include "tests/support/ProgressHook.h"
+#include "ui/GameController.h"
 #include "ui/qt/PictureButton.h"
 
 namespace wexel::test {
@@ -55,9 +58,14 @@ TEST_F(FormPlay, ClickOnAnyMouseButtonPlays) {
 
 // Keeps, for every position the search reports, what the platform shows at
 // that moment.
-class ProbeForm : public TForm1 {
+class ProbeForm : public ProgressHook<TForm1> {
 public:
-    using TForm1::TForm1;
+    explicit ProbeForm(SettingsFile settings) : ProgressHook(std::move(settings)) {
+        onProgress = [this](int position) {
+            const QImage screen = ClientOnScreen(*this);
+            moments.push_back({position, ShownBoard(screen), screen == ClientRendered(*this)});
+        };
+    }
 
     struct Moment {
         int position;
@@ -65,12 +73,6 @@ public:
         bool sameAsFreshPaint;
     };
     std::vector<Moment> moments;
-
-    void setProgress(int position) override {
-        TForm1::setProgress(position);
-        const QImage screen = ClientOnScreen(*this);
-        moments.push_back({position, ShownBoard(screen), screen == ClientRendered(*this)});
-    }
 };
 
 class ImmediateDrawing : public FormTest {

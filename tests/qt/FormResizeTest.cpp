@@ -11,7 +11,9 @@
 
 #include <cmath>
 
+#include "engine/SettingsFile.h"
 #include "tests/qt/FormFixture.h"
+#include "ui/GameController.h"
 #include "ui/qt/ClientScale.h"
 #include "ui/ViewOptions.h"
 

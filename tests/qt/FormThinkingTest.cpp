@@ -17,9 +17,12 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/SettingsFile.h"
 #include "tests/qt/FormFixture.h"
+#include "tests/support/ProgressHook.h"
 #include "tests/support/RecordingWindow.h"
 #include "ui/Commands.h"
+#include "ui/GameController.h"
 
 namespace wexel::test {
 
@@ -51,9 +54,11 @@ private:
     bool& open_;
 };
 
-class SlowForm : public TForm1 {
+class SlowForm : public ProgressHook<TForm1> {
 public:
-    using TForm1::TForm1;
+    explicit SlowForm(SettingsFile settings) : ProgressHook(std::move(settings)) {
+        onProgress = [this](int position) { progress.push_back(position); };
+    }
 
     bool runJob(Job& job) override {
         {
@@ -67,11 +72,6 @@ public:
         duringTheThink = nullptr;
         return ran;
     }
-    void setProgress(int position) override {
-        progress.push_back(position);
-        TForm1::setProgress(position);
-    }
-
     void letTheSearchGo() {
         {
             std::lock_guard<std::mutex> lock(mutex_);

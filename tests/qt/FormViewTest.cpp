@@ -16,7 +16,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/SettingsFile.h"
 #include "tests/qt/FormFixture.h"
+#include "ui/GameController.h"
 #include "ui/StatusLine.h"
 #include "ui/qt/MoveListWidget.h"
 #include "ui/qt/StatusLineWidget.h"

@@ -31,6 +31,7 @@
 #include "game/Transcript.h"
 #include "support/WthorFixture.h"
 #include "tests/qt/FormFixture.h"
+#include "ui/GameController.h"
 #include "ui/GameFiles.h"
 
 namespace wexel::test {

@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "tests/qt/FormFixture.h"
+#include "ui/GameController.h"
 
 // Points in failure messages as coordinates.
 void PrintTo(const QPoint& point, std::ostream* out) {

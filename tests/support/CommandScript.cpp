@@ -377,17 +377,11 @@ void CommandScript::Window::setText(Control label, std::string_view t) {
     RecordingWindow::setText(label, t);
 }
 
-void CommandScript::Window::setProgress(int position) {
-    RecordingWindow::setProgress(position);
-    if (controller) controller->searchRunning();
-}
-
 CommandScript::CommandScript(SettingsFile settings, Schedules schedules, int maxSetupExits)
-    : controller_(std::make_unique<GameController>(window_, std::move(settings), &window_)),
+    : session_(std::move(settings),
+               {.quickLevel = false, .panel = true, .tellsSearchRunning = true}),
       keys_(std::make_unique<BoardKeys>(*controller_)), schedules_(schedules),
       maxSetupExits_(maxSetupExits) {
-    window_.controller = controller_.get();
-    controller_->attachView(panel_);
     keepLevelSchedule();
     forgetLogs();
 }

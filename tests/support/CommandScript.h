@@ -19,7 +19,9 @@
 
 #include "engine/SettingsFile.h"
 #include "support/RecordingFileWindow.h"
+#include "support/ProgressHook.h"
 #include "support/RecordingViewPanel.h"
+#include "support/Session.h"
 #include "support/SplitMix64.h"
 #include "ui/BoardKeys.h"
 #include "ui/GameController.h"
@@ -225,6 +227,8 @@ public:
     void perform(const Action& a);
 
     GameController& controller() { return *controller_; }
+    // The settings file the game was given (View.ini lies beside it).
+    const SettingsFile& settings() const { return session_.settings(); }
     const GameController& controller() const { return *controller_; }
     const GameState& state() const { return controller_->state(); }
     const RecordingFileWindow& window() const { return window_; }
@@ -259,20 +263,20 @@ public:
     void forgetLogs();
 
 private:
-    class Window : public RecordingFileWindow {
+    // Counts the result writes; the session has it tell the game, like the
+    // real window, that its search is running.
+    class Window : public ProgressHook<RecordingFileWindow> {
     public:
         void setText(Control label, std::string_view t) override;
-        // Like the real window, tells the game that its search is running.
-        void setProgress(int position) override;
         int resultWrites = 0;
-        GameController* controller = nullptr;
     };
 
     void keepLevelSchedule();
 
-    Window window_;
-    RecordingViewPanel panel_;
-    std::unique_ptr<GameController> controller_;
+    Session<Window> session_;
+    Window& window_ = *session_.w;
+    RecordingViewPanel& panel_ = *session_.panel;
+    std::unique_ptr<GameController>& controller_ = session_.controller;
     std::unique_ptr<BoardKeys> keys_;
     std::filesystem::path gameFile_;
     Schedules schedules_;

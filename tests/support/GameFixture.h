@@ -1,5 +1,6 @@
 // The main window's logic on a recording window, with a settings file of its
-// own, as the tests of commands and setup mode need it.
+// own, as the tests of commands and setup mode need it: a Session, at a level
+// that answers at once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,23 +11,21 @@
 #include "support/BoardFixture.h"
 #include "support/RecordingWindow.h"
 #include "support/ScratchFolder.h"
+#include "support/Session.h"
 #include "ui/GameController.h"
 
 namespace wexel::test {
 
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() {
-        controller =
-            std::make_unique<GameController>(w, SettingsFile(folder_.path() / "Rizuze.ini"));
-        // Five plies at every move: quick, and depth plays no part here.
-        controller->trigger(Control::Fun11);
-    }
-    GameState& g() { return controller->state(); }
-    void trigger(Control c) { controller->trigger(c); }
+    GameFixture() = default;
+    GameState& g() { return session_.g(); }
+    void trigger(Control c) { session_.trigger(c); }
     // A press in the middle of the cell of column x, row y.
-    void clickSquare(int x, int y) { controller->mouseclick(CellLeft(x) + 24, CellTop(y) + 24); }
+    void clickSquare(int x, int y) { session_.clickSquare(x, y); }
     void clickPixel(int x, int y) { controller->mouseclick(x, y); }
+    // The settings file the game was given.
+    const SettingsFile& settings() const { return session_.settings(); }
 
     // What the board shows, in the form of a board picture: 'W' a white
     // disc, 'B' a black one, '.' an empty square, '+' a move marker, 'h' the
@@ -42,10 +41,11 @@ protected:
 
 private:
     ScratchFolder folder_;
+    Session<RecordingWindow> session_{SettingsFile(folder_.path() / "Rizuze.ini")};
 
 protected:
-    RecordingWindow w;
-    std::unique_ptr<GameController> controller;
+    RecordingWindow& w = *session_.w;
+    std::unique_ptr<GameController>& controller = session_.controller;
 };
 
 } // namespace wexel::test

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "support/CommandScript.h"
+#include "ui/MoveList.h"
 #include "ui/ViewOptions.h"
 
 namespace wexel::test {
@@ -95,7 +96,7 @@ private:
         std::array<bool, ControlCount> enabled{};
         std::array<bool, ControlCount> checked{};
         std::array<std::string, ControlCount> text{};
-        BoardPicture picture;
+        wexel::BoardPicture picture;
         int aboutShown = 0;
         std::size_t messages = 0;
         int dialogsShown = 0;
@@ -140,6 +141,12 @@ private:
 
     template <typename... Parts> void fail(const Parts&... parts);
 
+    // The parts of after(): the action's own effect, the keyboard cursor,
+    // the effects that only some actions may have.
+    void checkAction(const Action& a);
+    void checkCursor();
+    void checkSideEffects(const Action& a);
+
     // Fails for every game field outside `allowed` (a set of the Field
     // bits of the source) and every control property outside `controls`
     // that the action changed.
@@ -152,9 +159,18 @@ private:
     // The image a redraw paints for the disc on square s.
     int discImage(int s) const;
 
+    // The families of checks, one file each: GameInvariantsTurn.cpp (a
+    // click and the computer's turn), GameInvariantsCommands.cpp (the menus
+    // and buttons), GameInvariantsNavigation.cpp, GameInvariantsFiles.cpp,
+    // GameInvariantsKeys.cpp and GameInvariantsAlways.cpp (what holds after
+    // every action).
     void checkHumanClick(const Action& a);
     void checkSetupClick(const Action& a);
     void checkPress(const Action& a);
+    void checkSwitchColors();
+    void checkSetupBoard();
+    void checkPieceButton(Control c);
+    void checkPass();
     void checkNewGame();
     void checkNavigation(Control c);
     void checkListClick(const Action& a);
@@ -168,8 +184,14 @@ private:
     void checkLevel(Control item);
     void checkView(Control item);
     void checkCopy();
+    // The clipboard's text read into c, as the transcript of the line or as
+    // the position shown; false (with the failure) when it is neither.
+    bool readCopiedMoves(Copied& c);
+    bool readCopiedPosition(Copied& c);
     void checkPaste();
     void checkPastedCopy(const Copied& c);
+    void checkPastedLine(const Copied& c, int n);
+    void checkPastedTurn(int n);
     void checkSave(const Action& a);
     void checkOpen(const Action& a);
     void checkKey(const Action& a);
@@ -181,10 +203,37 @@ private:
     void checkTurn(const std::int32_t* p, int humanPass, int computerPass, int moveNumber,
                    int lastMove);
     void expectResult();
+    void checkTurnStart(int moveNumber);
+    // Without a move of the computer the board stays p at `moveNumber`, and
+    // the last move stays `lastMove`.
+    void expectBoardKept(const std::int32_t* p, int moveNumber);
+    void expectLastMoveKept(int lastMove);
+    // The computer's move from p; false when it ended the game.
+    bool checkComputerMove(const std::int32_t* p, int moveNumber);
+    void checkComputerPlacedOne(const std::int32_t* p, int at);
+    void checkComputerPass(const std::int32_t* p, int moveNumber);
+    // With Show moves on, every legal square of the human carries a marker.
+    void checkMarkersAfterTurn();
 
     void checkAlways();
+    void checkBoardAndCounts();
+    void checkShownFacts();
+    void checkMoveNumberBounds();
+    void checkRecordEntries();
+    void checkFlags();
+    void checkControls();
+    void checkLevelItems();
+    void checkPicture();
+    void checkDiscShown(int x, int y);
+    void checkFullRedraw();
     void checkLastMove();
     void checkPanel();
+    void checkStatusLine();
+    // The situation in the status line's words; `showsSides` false in setup
+    // mode, `alternative` the other pass text where the turn is unsettled.
+    std::string expectedStatusText(bool& showsSides, std::string& alternative) const;
+    void checkMoveList();
+    MoveList expectedMoveList() const;
     void checkSituation();
 
     CommandScript& script_;

@@ -291,7 +291,7 @@ TEST_F(TurnFlow, NewGameStoresTheChosenLevel) {
     trigger(Control::Gmaster1);
     trigger(Control::New_game);
     EXPECT_TRUE(
-        test::SameBytes(test::ReadBytes(controller->settings().path()), "[Level]\nNumber=6\n"));
+        test::SameBytes(test::ReadBytes(settings().path()), "[Level]\nNumber=6\n"));
     EXPECT_TRUE(w.isChecked(Control::Gmaster1));
 }
 

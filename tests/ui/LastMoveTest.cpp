@@ -19,7 +19,7 @@ protected:
 
 TEST_F(LastMove, MarksEachMoveInTheMoversColourAndARedrawKeepsIt) {
     Squares duringSearch;
-    w->onProgress = [&] {
+    w->onProgress = [&](int) {
         if (w->progress.size() == 1) duringSearch = markedSquares();
     };
     clickSquare(4, 3);
@@ -77,7 +77,7 @@ TEST_F(LastMove, NoMarkerAtTheStartAfterAPassOrInASetUpPosition) {
     EXPECT_TRUE(markedSquares().empty()) << "setup edit";
     Squares duringSearch{-1};
     w->progress.clear();
-    w->onProgress = [&] {
+    w->onProgress = [&](int) {
         if (w->progress.size() == 1) duringSearch = markedSquares();
     };
     trigger(Control::black);

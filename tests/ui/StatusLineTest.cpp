@@ -121,7 +121,7 @@ TEST_F(Status, SaysWhoseTurnItIsAndMarksTheLastMoveInEverySituation) {
 
 TEST_F(Status, SaysTheComputerIsThinkingWhileTheSearchRuns) {
     std::vector<std::string> duringSearch;
-    w->onProgress = [&] {
+    w->onProgress = [&](int) {
         controller->searchRunning();
         duringSearch.push_back(panel->status.Text);
     };

@@ -1,7 +1,7 @@
 // The main window's logic with its View panels on recording doubles, a
 // settings folder of its own that outlives a restart of the game, and a
 // window that, like the real one, tells the game when the search reports
-// progress.
+// progress: a Session with all its options on.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +12,11 @@
 #include <string_view>
 
 #include "support/BoardFixture.h"
+#include "support/ProgressHook.h"
 #include "support/RecordingViewPanel.h"
 #include "support/RecordingWindow.h"
 #include "support/ScratchFolder.h"
+#include "support/Session.h"
 #include "ui/GameController.h"
 
 namespace wexel::test {
@@ -40,44 +42,25 @@ constexpr const char* HumanPassesAfterC1 = "CH.H...."
                                            "........"
                                            "........";
 
-class ProgressWindow : public RecordingWindow {
-public:
-    void setProgress(int position) override {
-        RecordingWindow::setProgress(position);
-        if (onProgress) onProgress();
-    }
-    std::function<void()> onProgress;
-};
+using ProgressWindow = ProgressHook<RecordingWindow>;
 
 class ViewFixture : public ::testing::Test {
 public:
     // Open to the tables of cases that drive a test.
-    ViewFixture() { start(); }
+    ViewFixture() = default;
 
     // Starts the game afresh on the same folder, as a new run would.
-    void start() {
-        controller.reset();
-        w = std::make_unique<ProgressWindow>();
-        panel = std::make_unique<RecordingViewPanel>();
-        controller = std::make_unique<GameController>(*w, SettingsFile(settingsPath()));
-        w->onProgress = [this] { controller->searchRunning(); };
-        controller->attachView(*panel);
-        // Five plies at every move: quick, and depth plays no part here.
-        trigger(Control::Fun11);
-    }
+    void start() { session.start(); }
 
     std::filesystem::path settingsPath() const { return folder.path() / "Rizuze.ini"; }
     std::filesystem::path viewPath() const { return folder.path() / "View.ini"; }
 
-    GameState& g() { return controller->state(); }
-    void trigger(Control c) { controller->trigger(c); }
-    void clickSquare(int x, int y) { controller->mouseclick(CellLeft(x) + 24, CellTop(y) + 24); }
-    void clickSquare(int square) { clickSquare(square / 10, square % 10); }
+    GameState& g() { return session.g(); }
+    void trigger(Control c) { session.trigger(c); }
+    void clickSquare(int x, int y) { session.clickSquare(x, y); }
+    void clickSquare(int square) { session.clickSquare(square); }
     // The human's first legal square in column order.
-    int firstLegalSquare() {
-        const std::vector<int> moves = LegalSquares(g(), HumanCode);
-        return moves.empty() ? 0 : moves.front();
-    }
+    int firstLegalSquare() { return session.legalSquare(); }
     void playFirstLegalMove() { clickSquare(firstLegalSquare()); }
 
     // Puts `picture` on the board of a game at move number 0, the human to
@@ -103,9 +86,11 @@ public:
     }
 
     ScratchFolder folder;
-    std::unique_ptr<ProgressWindow> w;
-    std::unique_ptr<RecordingViewPanel> panel;
-    std::unique_ptr<GameController> controller;
+    Session<ProgressWindow> session{SettingsFile(settingsPath()),
+                                    {.quickLevel = true, .panel = true, .tellsSearchRunning = true}};
+    std::unique_ptr<ProgressWindow>& w = session.w;
+    std::unique_ptr<RecordingViewPanel>& panel = session.panel;
+    std::unique_ptr<GameController>& controller = session.controller;
 };
 
 } // namespace wexel::test

@@ -29,10 +29,15 @@
 #include <cmath>
 
 #include "engine/Levels.h"
+#include "engine/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "seam/ControlTable.h"
 #include "seam/Identity.h"
+#include "ui/BoardKeys.h"
+#include "ui/GameController.h"
 #include "ui/Speech.h"
+#include "ui/ViewOptions.h"
+#include "ui/qt/BoardPainter.h"
 #include "ui/qt/BoardView.h"
 #include "ui/qt/ClientScale.h"
 #include "ui/qt/Fonts.h"
@@ -125,8 +130,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        form_.pieces_.paint(painter, event->region(), form_.picture(), devicePixelRatioF(),
-                            form_.board_->cursor(), form_.scale());
+        form_.pieces_->paint(painter, event->region(), form_.picture(), devicePixelRatioF(),
+                             form_.board_->cursor(), form_.scale());
         if (!form_.moveValues_.squares.empty()) {
             PaintMoveValues(painter, form_.moveValues_, form_.scale());
         }
@@ -153,14 +158,15 @@ private:
     TForm1& form_;
 };
 
-TForm1::TForm1(SettingsFile settings, QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(SettingsFile settings, QWidget* parent)
+    : QMainWindow(parent), pieces_(std::make_unique<BoardPainter>()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Wexel ") + QString::fromLatin1(identity::Version));
     setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    panels_ = new ViewPanels(pieces_.cell(LightDisc), pieces_.cell(DarkDisc), this);
+    panels_ = new ViewPanels(pieces_->cell(LightDisc), pieces_->cell(DarkDisc), this);
     client_ = new ClientArea(*this, panels_);
     panels_->setClient(client_);
     client_->setObjectName(QStringLiteral("client"));

@@ -5,19 +5,15 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
-#include "engine/SettingsFile.h"
-#include "resources/Pictures.h"
 #include "seam/Window.h"
-#include "ui/BoardKeys.h"
-#include "ui/GameController.h"
+#include "ui/Analysis.h"
 #include "ui/GameFileWindow.h"
-#include "ui/qt/BoardPainter.h"
 
 class QAction;
 class QDialog;
@@ -26,11 +22,15 @@ class QProgressBar;
 
 namespace wexel {
 
-class InputHold;
-class JobRunner;
-class ViewPanels;
+class BoardKeys;
+class BoardPainter;
 class BoardView;
 class ClientScaler;
+class GameController;
+class InputHold;
+class JobRunner;
+class SettingsFile;
+class ViewPanels;
 
 class TForm1 : public QMainWindow, public Window, public GameFileWindow {
     Q_OBJECT
@@ -116,7 +116,7 @@ private:
     QProgressBar* moveprogress_ = nullptr;
     QDialog* aboutBox_ = nullptr;
     // The image list of the board cells, loaded once with the window.
-    BoardPainter pieces_;
+    std::unique_ptr<BoardPainter> pieces_;
     BoardView* board_ = nullptr;
     std::array<QWidget*, ControlCount> widgets_{};
     std::array<QAction*, ControlCount> actions_{};
