@@ -62,22 +62,20 @@ constexpr ControlRow Button(Control c, const char* name, const char* caption, co
             .accessibleName = accessibleName,
             .accessibleDescription = accessibleDescription};
 }
+// The row as one of another kind.
+constexpr ControlRow As(ControlKind kind, ControlRow row) {
+    row.kind = kind;
+    return row;
+}
 constexpr ControlRow Picture(Control c, const char* name, const char* tooltip,
                              const char* accessibleName, const char* accessibleDescription) {
-    return {.control = c,
-            .kind = ControlKind::PictureButton,
-            .name = name,
-            .tooltip = tooltip,
-            .accessibleName = accessibleName,
-            .accessibleDescription = accessibleDescription};
+    return As(ControlKind::PictureButton,
+              Button(c, name, nullptr, tooltip, accessibleName, accessibleDescription));
 }
 constexpr ControlRow Progress(Control c, const char* name, const char* accessibleName,
                               const char* accessibleDescription) {
-    return {.control = c,
-            .kind = ControlKind::ProgressBar,
-            .name = name,
-            .accessibleName = accessibleName,
-            .accessibleDescription = accessibleDescription};
+    return As(ControlKind::ProgressBar,
+              Button(c, name, nullptr, nullptr, accessibleName, accessibleDescription));
 }
 constexpr ControlRow Item(Control c, const char* name, const char* caption,
                           const char* shortcuts = nullptr) {
@@ -89,11 +87,7 @@ constexpr ControlRow Item(Control c, const char* name, const char* caption,
 }
 constexpr ControlRow Check(Control c, const char* name, const char* caption,
                            const char* shortcuts = nullptr) {
-    return {.control = c,
-            .kind = ControlKind::CheckItem,
-            .name = name,
-            .caption = caption,
-            .shortcuts = shortcuts};
+    return As(ControlKind::CheckItem, Item(c, name, caption, shortcuts));
 }
 } // namespace rows
 
