@@ -12,9 +12,17 @@
 // reply after which the root's best cuts it off, exactly where the search on
 // one thread stops, with the same values, the same hint and the same
 // progress. A job may stop early once a lower bound of ply 2's best before
-// its reply already stops it, and is called off as soon as the replay shows
-// that it is not needed. Every thread has its own working lists and its own
-// table of known values, so threads share nothing but the jobs.
+// its reply already stops it (ply 2's best can only grow, so its best after
+// the replies replayed so far bounds it before every later reply), and is
+// called off as soon as the replay shows that it is not needed. Every thread
+// has its own working lists and its own table of known values, so threads
+// share nothing but the jobs.
+//
+// Every candidate's first reply is always needed: ply 1 examines every
+// candidate and ply 2 at least its first reply. A later reply is needed only
+// where ply 2 does not stop before it, so its job is held back until the
+// first reply of its candidate has been replayed without closing it: most of
+// the jobs taken before that were called off unused.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -49,9 +57,11 @@ struct Job {
     std::atomic<int> Recorded;
     std::atomic<bool> Done;
     std::atomic<bool> Cancelled;
-    // Under Spread::Mutex: taken by a thread; Bound is exact.
+    // Under Spread::Mutex: taken by a thread; Bound is exact; worth taking
+    // although its bound is not (see above).
     bool Started;
     bool Exact;
+    bool Released;
     int Trajectory[MaxCandidates + 1];
 };
 
@@ -80,6 +90,8 @@ struct Spread {
     std::mutex Mutex;
     // The calling thread waits here for records of the jobs.
     std::condition_variable Events;
+    // The threads wait here for a job to be released, or for the end.
+    std::condition_variable Idle;
     std::uint64_t EventCount = 0;
     const FastSearch* Rules = nullptr;
     Job Jobs[MaxJobs];
@@ -114,21 +126,35 @@ void Notify(Spread& sp) {
 }
 
 // The next job for a thread: the first one in order whose bound is exact,
-// else the first one not yet taken; nullptr when none is left.
+// else the first one released; waits while every job left is held back;
+// nullptr when none is left.
 Job* TakeJob(Spread& sp) {
-    std::lock_guard<std::mutex> lock(sp.Mutex);
-    Job* ahead = nullptr;
-    for (int o = 0; o < sp.JobCount; ++o) {
-        Job& job = sp.Jobs[sp.Order[o]];
-        if (job.Started || job.Cancelled.load(std::memory_order_relaxed)) continue;
-        if (job.Exact) {
-            job.Started = true;
-            return &job;
+    std::unique_lock<std::mutex> lock(sp.Mutex);
+    while (true) {
+        Job* ahead = nullptr;
+        bool left = false;
+        for (int o = 0; o < sp.JobCount; ++o) {
+            Job& job = sp.Jobs[sp.Order[o]];
+            if (job.Started || job.Cancelled.load(std::memory_order_relaxed)) continue;
+            if (job.Exact) {
+                job.Started = true;
+                return &job;
+            }
+            left = true;
+            if (ahead == nullptr && job.Released) ahead = &job;
         }
-        if (ahead == nullptr) ahead = &job;
+        if (ahead != nullptr) {
+            ahead->Started = true;
+            return ahead;
+        }
+        if (!left) return nullptr;
+        sp.Idle.wait(lock);
     }
-    if (ahead != nullptr) ahead->Started = true;
-    return ahead;
+}
+
+// Wakes the threads waiting for a job; with sp.Mutex held.
+void WakeThreads(Spread& sp) {
+    sp.Idle.notify_all();
 }
 
 void SpreadWork(void* context, int) {
@@ -199,6 +225,7 @@ void AddJob(Spread& sp, const RootState& root, Bits own, Bits opp, int v2, int s
     job.Cancelled.store(false, std::memory_order_relaxed);
     job.Started = false;
     job.Exact = sp.JobCount - 1 == root.FirstJob;
+    job.Released = job.Exact;
 }
 
 // Where ply 3 of `job` stops with ply 2's best `before`: the first record it
@@ -244,10 +271,10 @@ bool AdvanceRoot(Spread& sp, RootState& root, int best1) {
     while (!root.Closed && root.Replayed < root.Jobs) {
         Job& job = sp.Jobs[root.FirstJob + root.Replayed];
         const int before = root.Replayed == 0 ? NothingScored : root.Best2[root.Replayed];
-        if (job.Bound.load(std::memory_order_relaxed) != before) {
-            job.Bound.store(before, std::memory_order_relaxed);
+        if (!job.Exact) {
             std::lock_guard<std::mutex> lock(sp.Mutex);
             job.Exact = true;
+            WakeThreads(sp);
         }
         const int k = StopOf(job, before);
         if (k < 0) break;
@@ -258,6 +285,18 @@ bool AdvanceRoot(Spread& sp, RootState& root, int best1) {
         if (root.V1 - root.Best2[root.Replayed] <= best1) {
             root.Closed = true;
             CancelJobs(sp, root.FirstJob + root.Replayed, root.FirstJob + root.Jobs);
+            break;
+        }
+        // Ply 2's best so far bounds it before every later reply; the next
+        // reply's bound is exact.
+        const int bound = root.Best2[root.Replayed];
+        for (int j = root.Replayed; j < root.Jobs; ++j) {
+            sp.Jobs[root.FirstJob + j].Bound.store(bound, std::memory_order_relaxed);
+        }
+        if (root.Replayed == 1 && root.Jobs > 1) {
+            std::lock_guard<std::mutex> lock(sp.Mutex);
+            for (int j = 1; j < root.Jobs; ++j) sp.Jobs[root.FirstJob + j].Released = true;
+            WakeThreads(sp);
         }
     }
     return moved;
@@ -386,6 +425,8 @@ void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, i
             }
         }
         CancelJobs(sp, 0, sp.JobCount);
+        std::lock_guard<std::mutex> lock(sp.Mutex);
+        WakeThreads(sp);
     }
     AddCounters(*scratch_, sp.Counted);
     scratch_->Plies[1].Best = settling.Best1;
