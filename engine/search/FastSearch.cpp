@@ -41,8 +41,7 @@ const std::atomic<bool> neverCancelled{false};
 
 FastSearch::FastSearch(GameState& g)
     : scratch_(&g.Search.Scratch), hint_(&g.Search), known_(&ThisThreadsKnownValues()),
-      cancel_(&neverCancelled), stop_(g.Search.Stop != nullptr ? g.Search.Stop : &neverCancelled),
-      cancelAlso_(&neverCancelled) {
+      cancel_(&neverCancelled), stop_(g.Search.Stop != nullptr ? g.Search.Stop : &neverCancelled) {
     ListEmptySquares(g);
     const int n = g.MoveNumber;
     // The schedule is read at a move number that the discs on the board

@@ -103,11 +103,10 @@ public:
     explicit FastSearch(GameState& g);
 
     // The same rules for another thread, which works in `scratch`, stops
-    // when `cancel` (or `cancelAlso`) is set and records into `job`; a job's
-    // ply 3 hands its later moves to other threads in `pieces` (none when
-    // null).
+    // when `cancel` is set and records into `job`; a job's ply 3 hands its
+    // later moves to other threads in `pieces` (none when null).
     FastSearch(const FastSearch& rules, SearchScratch& scratch, const std::atomic<bool>* cancel,
-               Job* job, PieceSet* pieces = nullptr, const std::atomic<bool>* cancelAlso = nullptr);
+               Job* job, PieceSet* pieces = nullptr);
 
     // The whole search, spread over `threads` threads where it is worth it.
     void Run(GameState& g, Window& w, int threads);
@@ -208,8 +207,6 @@ private:
     // Set when the whole search is called off (the program is ending); seen
     // like cancel_, on every thread.
     const std::atomic<bool>* stop_;
-    // For a piece of a job's ply 3: the job's flag.
-    const std::atomic<bool>* cancelAlso_;
     bool aborted_ = false;
     Job* job_ = nullptr;
     PieceSet* pieces_ = nullptr;

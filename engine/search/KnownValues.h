@@ -55,16 +55,20 @@ struct Known {
     int Value;
 };
 
-// The entry kept for the position at `ply` in this search, if any; never a
-// half-written one.
-inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply) {
+// The entry kept for the position at `ply` in this search, if any; in a
+// `shared` table never a half-written one (a thread's own table is written
+// by that thread alone and keeps no sequence number).
+inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply, bool shared) {
     const KnownValue& entry = KnownValueOf(table, own, opp, ply);
-    const std::uint32_t before = entry.Sequence.load(std::memory_order_acquire);
+    const std::uint32_t before = shared ? entry.Sequence.load(std::memory_order_acquire) : 0;
     const Bits o = entry.Own.load(std::memory_order_relaxed);
     const Bits p = entry.Opp.load(std::memory_order_relaxed);
     const std::uint64_t data = entry.Data.load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
-    const std::uint32_t after = entry.Sequence.load(std::memory_order_relaxed);
+    std::uint32_t after = 0;
+    if (shared) {
+        std::atomic_thread_fence(std::memory_order_acquire);
+        after = entry.Sequence.load(std::memory_order_relaxed);
+    }
     constexpr std::uint64_t Key = ~std::uint64_t{0} << 32 & ~(std::uint64_t{1} << 63);
     if ((before & 1) != 0 || before != after || o != own || p != opp ||
         (data & Key) != (KnownData(0, table.Stamp, ply, false) & Key)) {
@@ -80,19 +84,22 @@ inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply) 
 inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, int value,
                            bool exact, bool shared) {
     KnownValue& entry = KnownValueOf(table, own, opp, ply);
+    const std::uint64_t data = KnownData(value, table.Stamp, ply, exact);
+    if (!shared) {
+        entry.Own.store(own, std::memory_order_relaxed);
+        entry.Opp.store(opp, std::memory_order_relaxed);
+        entry.Data.store(data, std::memory_order_relaxed);
+        return;
+    }
     std::uint32_t sequence = entry.Sequence.load(std::memory_order_relaxed);
-    if (shared) {
-        if ((sequence & 1) != 0 || !entry.Sequence.compare_exchange_strong(
-                                       sequence, sequence + 1, std::memory_order_acquire)) {
-            return;
-        }
-    } else {
-        entry.Sequence.store(sequence + 1, std::memory_order_relaxed);
+    if ((sequence & 1) != 0 || !entry.Sequence.compare_exchange_strong(sequence, sequence + 1,
+                                                                       std::memory_order_acquire)) {
+        return;
     }
     std::atomic_thread_fence(std::memory_order_release);
     entry.Own.store(own, std::memory_order_relaxed);
     entry.Opp.store(opp, std::memory_order_relaxed);
-    entry.Data.store(KnownData(value, table.Stamp, ply, exact), std::memory_order_relaxed);
+    entry.Data.store(data, std::memory_order_relaxed);
     entry.Sequence.store(sequence + 2, std::memory_order_release);
 }
 

@@ -94,8 +94,7 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp, int
 // used.
 template <int K> bool FastSearch::CalledOff() {
     if constexpr (K <= 12) {
-        if (cancel_->load(std::memory_order_relaxed) || stop_->load(std::memory_order_relaxed) ||
-            cancelAlso_->load(std::memory_order_relaxed)) {
+        if (cancel_->load(std::memory_order_relaxed) || stop_->load(std::memory_order_relaxed)) {
             aborted_ = true;
         }
     }
@@ -108,7 +107,7 @@ template <int K> bool FastSearch::CalledOff() {
 // it is. What the ply works out is kept unless a floor shaped it.
 template <int K>
 int FastSearch::ThroughTable(Bits own, Bits opp, int vp, int bp, int low, Bits known) {
-    const Known entry = KnownValueFor(*known_, own, opp, K);
+    const Known entry = KnownValueFor(*known_, own, opp, K, knownShared_);
     if (entry.Found && (entry.Exact || vp - entry.Value <= bp)) return entry.Value;
     Kind kind = Kind::Exact;
     const int value = Evaluate<K>(own, opp, vp, bp, low, known, kind);

@@ -35,6 +35,7 @@
 // the bests it records on one thread. The job's thread runs its pieces
 // itself, with the exact best, wherever no other thread has taken them.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -251,8 +252,7 @@ void WakeThreads(Spread& sp) {
 // Runs piece `i` of `set` on this thread.
 void RunPiece(Spread& sp, PieceSet& set, int i) {
     Piece& p = set.Pieces[i];
-    FastSearch worker(*sp.Rules, threadScratch, &p.Cancelled, nullptr, nullptr,
-                      &set.Owner->Cancelled);
+    FastSearch worker(*sp.Rules, threadScratch, &p.Cancelled, nullptr);
     p.Value = worker.RunPiece(p.Own, p.Opp, p.V, set.Best.load(std::memory_order_relaxed),
                               p.Replies, p.Aborted);
     p.Done.store(true, std::memory_order_release);
@@ -389,15 +389,22 @@ bool FastSearch::SplitPly3(Bits own, Bits opp, PlyRecord& rec, const Candidate* 
             runOwn(i);
         } else {
             // Taken by another thread: this one runs the pieces after it
-            // meanwhile, then waits.
-            while (!p.Done.load(std::memory_order_acquire) && !aborted_) {
+            // meanwhile, then waits, looking now and then whether its job
+            // was called off (its pieces then are, when the set closes).
+            while (!p.Done.load(std::memory_order_acquire)) {
+                if (cancel_->load(std::memory_order_relaxed) ||
+                    stop_->load(std::memory_order_relaxed)) {
+                    aborted_ = true;
+                    break;
+                }
                 const int ahead = TakeOwnPiece(sp, set, i + 1);
                 if (ahead != 0) {
                     runOwn(ahead);
                     continue;
                 }
                 std::unique_lock<std::mutex> lock(sp.Mutex);
-                sp.PieceDone.wait(lock, [&] { return p.Done.load(std::memory_order_acquire); });
+                sp.PieceDone.wait_for(lock, std::chrono::milliseconds(1),
+                                      [&] { return p.Done.load(std::memory_order_acquire); });
             }
         }
         if (aborted_ || p.Aborted) {
@@ -417,15 +424,13 @@ bool FastSearch::SplitPly3(Bits own, Bits opp, PlyRecord& rec, const Candidate* 
 }
 
 FastSearch::FastSearch(const FastSearch& rules, SearchScratch& scratch,
-                       const std::atomic<bool>* cancel, Job* job, PieceSet* pieces,
-                       const std::atomic<bool>* cancelAlso)
+                       const std::atomic<bool>* cancel, Job* job, PieceSet* pieces)
     : FastSearch(rules) {
     scratch_ = &scratch;
     hint_ = nullptr;
     known_ = &SharedKnownValues();
     knownShared_ = true;
     cancel_ = cancel;
-    if (cancelAlso != nullptr) cancelAlso_ = cancelAlso;
     aborted_ = false;
     job_ = job;
     pieces_ = pieces;
