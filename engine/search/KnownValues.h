@@ -60,14 +60,23 @@ struct Known {
 // by that thread alone and keeps no sequence number).
 inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply, bool shared) {
     const KnownValue& entry = KnownValueOf(table, own, opp, ply);
-    const std::uint32_t before = shared ? entry.Sequence.load(std::memory_order_acquire) : 0;
-    const Bits o = entry.Own.load(std::memory_order_relaxed);
-    const Bits p = entry.Opp.load(std::memory_order_relaxed);
-    const std::uint64_t data = entry.Data.load(std::memory_order_relaxed);
+    std::uint32_t before = 0;
     std::uint32_t after = 0;
+    Bits o;
+    Bits p;
+    std::uint64_t data;
     if (shared) {
-        std::atomic_thread_fence(std::memory_order_acquire);
+        // Each load acquires, so that the sequence number is read again
+        // after the entry.
+        before = entry.Sequence.load(std::memory_order_acquire);
+        o = entry.Own.load(std::memory_order_acquire);
+        p = entry.Opp.load(std::memory_order_acquire);
+        data = entry.Data.load(std::memory_order_acquire);
         after = entry.Sequence.load(std::memory_order_relaxed);
+    } else {
+        o = entry.Own.load(std::memory_order_relaxed);
+        p = entry.Opp.load(std::memory_order_relaxed);
+        data = entry.Data.load(std::memory_order_relaxed);
     }
     constexpr std::uint64_t Key = ~std::uint64_t{0} << 32 & ~(std::uint64_t{1} << 63);
     if ((before & 1) != 0 || before != after || o != own || p != opp ||
@@ -96,10 +105,10 @@ inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, 
                                                                        std::memory_order_acquire)) {
         return;
     }
-    std::atomic_thread_fence(std::memory_order_release);
-    entry.Own.store(own, std::memory_order_relaxed);
-    entry.Opp.store(opp, std::memory_order_relaxed);
-    entry.Data.store(data, std::memory_order_relaxed);
+    // Each store releases, so that the odd number is seen before the entry.
+    entry.Own.store(own, std::memory_order_release);
+    entry.Opp.store(opp, std::memory_order_release);
+    entry.Data.store(data, std::memory_order_release);
     entry.Sequence.store(sequence + 2, std::memory_order_release);
 }
 
