@@ -25,7 +25,14 @@ void Find(GameState& g, Window& w);
 #endif
 
 KnownValueTable& ThisThreadsKnownValues() {
-    static thread_local KnownValueTable table;
+    static thread_local KnownValue entries[std::size_t{1} << KnownValueBits];
+    static thread_local KnownValueTable table{entries, 64 - KnownValueBits, 0};
+    return table;
+}
+
+KnownValueTable& SharedKnownValues() {
+    static KnownValue entries[std::size_t{1} << SharedKnownValueBits];
+    static KnownValueTable table{entries, 64 - SharedKnownValueBits, 0};
     return table;
 }
 
@@ -50,9 +57,10 @@ bool SearchBuildRuns(SearchBuild build) {
 }
 
 SearchBuild BestSearchBuild() {
-    static const SearchBuild best = SearchBuildRuns(SearchBuild::Vectors)    ? SearchBuild::Vectors
-                                    : SearchBuildRuns(SearchBuild::Popcount) ? SearchBuild::Popcount
-                                                                             : SearchBuild::Portable;
+    static const SearchBuild best = SearchBuildRuns(SearchBuild::Vectors) ? SearchBuild::Vectors
+                                    : SearchBuildRuns(SearchBuild::Popcount)
+                                        ? SearchBuild::Popcount
+                                        : SearchBuild::Portable;
     return best;
 }
 

@@ -41,8 +41,7 @@ const std::atomic<bool> neverCancelled{false};
 
 FastSearch::FastSearch(GameState& g)
     : scratch_(&g.Search.Scratch), hint_(&g.Search), known_(&ThisThreadsKnownValues()),
-      cancel_(&neverCancelled),
-      stop_(g.Search.Stop != nullptr ? g.Search.Stop : &neverCancelled) {
+      cancel_(&neverCancelled), stop_(g.Search.Stop != nullptr ? g.Search.Stop : &neverCancelled) {
     ListEmptySquares(g);
     const int n = g.MoveNumber;
     // The schedule is read at a move number that the discs on the board
@@ -233,6 +232,8 @@ void Find(GameState& g, Window& w) {
 // The instances the spread search (SpreadSearch.cpp) calls.
 template int FastSearch::OwnScore<1>(int, int) const;
 template int FastSearch::OwnScore<2>(int, int) const;
+template int FastSearch::OwnScore<3>(int, int) const;
+template int FastSearch::Examine<4>(Bits, Bits, int, int, int, Bits);
 template void FastSearch::BuildCandidateList<2>(Bits, Bits, Bits);
 template int FastSearch::Evaluate<3>(Bits, Bits, int, int, int, Bits, Kind&);
 

@@ -86,8 +86,10 @@ enum class Kind : std::uint8_t {
     Unsound, // shaped by a floor from above: nothing to keep
 };
 
-// One ply-3 search of a spread search (SpreadSearch.cpp).
+// One ply-3 search of a spread search, and the moves of its ply 3 handed
+// to other threads (SpreadSearch.cpp).
 struct Job;
+struct PieceSet;
 
 // The rules of one search, settled when it starts, and the work of one
 // thread under them: the calling thread's, or a copy of it for a thread of
@@ -101,9 +103,10 @@ public:
     explicit FastSearch(GameState& g);
 
     // The same rules for another thread, which works in `scratch`, stops
-    // when `cancel` is set and records into `job`.
+    // when `cancel` is set and records into `job`; a job's ply 3 hands its
+    // later moves to other threads in `pieces` (none when null).
     FastSearch(const FastSearch& rules, SearchScratch& scratch, const std::atomic<bool>* cancel,
-               Job* job);
+               Job* job, PieceSet* pieces = nullptr);
 
     // The whole search, spread over `threads` threads where it is worth it.
     void Run(GameState& g, Window& w, int threads);
@@ -113,6 +116,11 @@ public:
 
     // Ply 3 for one job: the computer to move in the job's position.
     void RunJob();
+
+    // Ply 4 after one move of a job's ply 3, with `bound` as ply 3's best
+    // (at most the one before that move); `aborted` tells that the job was
+    // called off, which leaves the value meaningless.
+    int RunPiece(Bits own, Bits opp, int v, int bound, Bits replies, bool& aborted);
 
 private:
     // One ply's position, its bounds and what it found so far (Plies.h).
@@ -136,8 +144,8 @@ private:
 
     template <int K> int OwnScore(int bit, int gain) const;
 
-    template <int K> int PreScore(Bits own, Bits opp, int bit, Bits flipped, int moverPenalty,
-                                  int& bound);
+    template <int K>
+    int PreScore(Bits own, Bits opp, int bit, Bits flipped, int moverPenalty, int& bound);
     template <int K> void BuildCandidateList(Bits own, Bits opp, Bits legal);
 
     // The plies (Plies.h).
@@ -150,10 +158,9 @@ private:
     static Kind KindOf(const PlyFrame& ply, bool cut);
     template <int K> int DiscCountingLastPly(Bits own, Bits opp, int vp, int bp, Kind& kind);
     template <int K> int NoMove(Bits own, Bits opp, int vp, int bp, int low, Kind& kind);
-    template <int K> bool ExamineMove(PlyFrame& ply, int s, Bits flipped, int moverPenalty,
-                                      Bits replies);
     template <int K>
-    int MoveScore(int s, int gain, Bits ownAfter, Bits oppAfter, int moverPenalty);
+    bool ExamineMove(PlyFrame& ply, int s, Bits flipped, int moverPenalty, Bits replies);
+    template <int K> int MoveScore(int s, int gain, Bits ownAfter, Bits oppAfter, int moverPenalty);
     template <int K> int NetAfter(PlyFrame& ply, int v, Bits ownAfter, Bits oppAfter, Bits replies);
     void NoteHint(PlyFrame& ply, int s, int net);
     template <int K> bool ExamineCandidateList(PlyFrame& ply, Bits legal);
@@ -176,6 +183,10 @@ private:
     // Notes ply 3's best after a move of the job; true when the job may stop
     // (SpreadSearch.cpp).
     bool RecordAtPly3(int best);
+    // Ply 3 of a job after its first move: the moves 2..count of `list`
+    // shared with the threads that have nothing else to do; true when the
+    // ply stops (SpreadSearch.cpp).
+    bool SplitPly3(Bits own, Bits opp, PlyRecord& rec, const Candidate* list, int count);
 
     void RunAlone(GameState& g, Window& w, Bits computer, Bits human);
     void RunSpread(GameState& g, Window& w, Bits computer, Bits human, int threads);
@@ -186,8 +197,10 @@ private:
     // at ply 2 on the calling thread only.
     SearchScratch* scratch_;
     SearchWork* hint_;
-    // The table of known values of the thread that runs this search.
+    // The table of known values of the thread that runs this search, or the
+    // one the threads of a spread search share.
     KnownValueTable* known_;
+    bool knownShared_ = false;
     // Set when the job of this thread is no longer needed; once seen, every
     // value on the way up is meaningless and none is kept.
     const std::atomic<bool>* cancel_;
@@ -196,6 +209,7 @@ private:
     const std::atomic<bool>* stop_;
     bool aborted_ = false;
     Job* job_ = nullptr;
+    PieceSet* pieces_ = nullptr;
 
     PenaltyRules penalty_;
     bool columnOrder_ = true;

@@ -1,31 +1,48 @@
 // The storage of the fast search's table of known values (KnownValues.h):
-// plain data, one table per thread, shared by every compilation of the
-// search. A thread runs one search at a time, and each search starts with a
-// new stamp, so what one compilation left is never read by another. Nothing
-// is allocated while a search runs.
+// one table per thread for the searches it runs alone, and one that the
+// threads of a spread search share; the same for every compilation of the
+// search. A search starts with a new stamp, so what one compilation or an
+// earlier search left is never read. Nothing is allocated while a search
+// runs.
+//
+// Each entry is written and read in whole or not at all: a writer makes its
+// sequence number odd while it writes, and a reader takes the entry only
+// where the number was even and the same before and after it read.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace wexel {
 
 struct KnownValue {
-    std::uint64_t Own;
-    std::uint64_t Opp;
-    std::int32_t Value;
-    std::uint32_t Stamp;
-    std::int8_t Ply;
-    std::uint8_t Exact;
+    std::atomic<std::uint32_t> Sequence;
+    std::atomic<std::uint64_t> Own;
+    std::atomic<std::uint64_t> Opp;
+    // The value (low 32 bits), the stamp (24 bits), the ply (7 bits) and
+    // whether the value is exact (the top bit).
+    std::atomic<std::uint64_t> Data;
 };
 
+// The entries of a thread's table, and of the shared one (the work of
+// eight threads).
 inline constexpr int KnownValueBits = 15;
+inline constexpr int SharedKnownValueBits = 18;
+inline constexpr std::uint32_t KnownValueStamps = std::uint32_t{1} << 24;
 
 struct KnownValueTable {
-    KnownValue Entries[1 << KnownValueBits];
+    KnownValue* Entries;
+    // 64 less the bits of an entry's index.
+    int Shift;
+    // Set before the search starts its threads, read by them.
     std::uint32_t Stamp;
 };
 
 // The calling thread's table.
 KnownValueTable& ThisThreadsKnownValues();
+
+// The table the threads of a spread search share (one spread search runs at
+// a time).
+KnownValueTable& SharedKnownValues();
 
 } // namespace wexel

@@ -5,11 +5,25 @@
 // bound of its value. Entries of earlier searches are told apart by their
 // stamp.
 //
-// The table itself is plain data, one per thread and the same for every
-// compilation of the search (KnownValueTable.h); the code that reads and
-// writes it is compiled with each, in the namespace of that compilation.
+// The threads of a spread search share one table, and that is as sound as
+// one thread's table: what is kept is the value of the position at that ply
+// under this search's rules, or a lower bound of it, whichever thread
+// worked it out and by whichever line; a value read from the table is used
+// only where any value on its side of the ply above's line serves (see
+// ThroughTable in Plies.h). So what a thread finds there, which depends on
+// what the others did first, changes how much is searched, never a
+// decision: the equivalence tests hold this on every thread count, run
+// after run. (On one thread the table already carries values from one job
+// to the next, in whatever order the jobs came.)
+//
+// The table itself is plain data, one per thread and one shared, the same
+// for every compilation of the search (KnownValueTable.h); the code that
+// reads and writes it is compiled with each, in the namespace of that
+// compilation.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/movegen/MoveGen.h"
@@ -25,30 +39,86 @@ using namespace movegen;
 
 inline KnownValue& KnownValueOf(KnownValueTable& table, Bits own, Bits opp, int ply) {
     const Bits h = (own * 0x9E3779B97F4A7C15ull) ^ (opp * 0xC2B2AE3D27D4EB4Full) ^ Bits(ply);
-    return table.Entries[(h ^ (h >> 29)) >> (64 - KnownValueBits)];
+    return table.Entries[(h ^ (h >> 29)) >> table.Shift];
 }
 
-// The entry kept for the position at `ply` in this search, or nullptr.
-inline const KnownValue* KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply) {
+// An entry's data word.
+inline std::uint64_t KnownData(int value, std::uint32_t stamp, int ply, bool exact) {
+    return static_cast<std::uint32_t>(value) | std::uint64_t{stamp} << 32 |
+           std::uint64_t(ply) << 56 | std::uint64_t{exact ? 1u : 0u} << 63;
+}
+
+// What the table knows of the position at `ply` in this search.
+struct Known {
+    bool Found;
+    bool Exact;
+    int Value;
+};
+
+// The entry kept for the position at `ply` in this search, if any; in a
+// `shared` table never a half-written one (a thread's own table is written
+// by that thread alone and keeps no sequence number).
+inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply, bool shared) {
     const KnownValue& entry = KnownValueOf(table, own, opp, ply);
-    if (entry.Stamp == table.Stamp && entry.Own == own && entry.Opp == opp && entry.Ply == ply) {
-        return &entry;
+    std::uint32_t before = 0;
+    std::uint32_t after = 0;
+    Bits o;
+    Bits p;
+    std::uint64_t data;
+    if (shared) {
+        // Each load acquires, so that the sequence number is read again
+        // after the entry.
+        before = entry.Sequence.load(std::memory_order_acquire);
+        o = entry.Own.load(std::memory_order_acquire);
+        p = entry.Opp.load(std::memory_order_acquire);
+        data = entry.Data.load(std::memory_order_acquire);
+        after = entry.Sequence.load(std::memory_order_relaxed);
+    } else {
+        o = entry.Own.load(std::memory_order_relaxed);
+        p = entry.Opp.load(std::memory_order_relaxed);
+        data = entry.Data.load(std::memory_order_relaxed);
     }
-    return nullptr;
+    constexpr std::uint64_t Key = ~std::uint64_t{0} << 32 & ~(std::uint64_t{1} << 63);
+    if ((before & 1) != 0 || before != after || o != own || p != opp ||
+        (data & Key) != (KnownData(0, table.Stamp, ply, false) & Key)) {
+        return Known{false, false, 0};
+    }
+    return Known{true, (data >> 63) != 0,
+                 static_cast<std::int32_t>(static_cast<std::uint32_t>(data))};
 }
 
-// Keeps `value` for the position at `ply`: exact, or a lower bound.
+// Keeps `value` for the position at `ply`: exact, or a lower bound. Where
+// the table is `shared` and another thread is writing the entry, nothing is
+// kept.
 inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, int value,
-                           bool exact) {
-    KnownValueOf(table, own, opp, ply) =
-        KnownValue{own,  opp, value, table.Stamp, static_cast<std::int8_t>(ply),
-                   static_cast<std::uint8_t>(exact ? 1 : 0)};
+                           bool exact, bool shared) {
+    KnownValue& entry = KnownValueOf(table, own, opp, ply);
+    const std::uint64_t data = KnownData(value, table.Stamp, ply, exact);
+    if (!shared) {
+        entry.Own.store(own, std::memory_order_relaxed);
+        entry.Opp.store(opp, std::memory_order_relaxed);
+        entry.Data.store(data, std::memory_order_relaxed);
+        return;
+    }
+    std::uint32_t sequence = entry.Sequence.load(std::memory_order_relaxed);
+    if ((sequence & 1) != 0 || !entry.Sequence.compare_exchange_strong(sequence, sequence + 1,
+                                                                       std::memory_order_acquire)) {
+        return;
+    }
+    // Each store releases, so that the odd number is seen before the entry.
+    entry.Own.store(own, std::memory_order_release);
+    entry.Opp.store(opp, std::memory_order_release);
+    entry.Data.store(data, std::memory_order_release);
+    entry.Sequence.store(sequence + 2, std::memory_order_release);
 }
 
 // A new stamp leaves the values of earlier searches behind.
 inline void NewStamp(KnownValueTable& table) {
-    if (++table.Stamp == 0) {
-        for (KnownValue& e : table.Entries) e.Stamp = 0;
+    if (++table.Stamp == KnownValueStamps) {
+        const std::size_t entries = std::size_t{1} << (64 - table.Shift);
+        for (std::size_t i = 0; i < entries; ++i) {
+            table.Entries[i].Data.store(0, std::memory_order_relaxed);
+        }
         table.Stamp = 1;
     }
 }

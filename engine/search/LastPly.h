@@ -46,8 +46,7 @@ template <int K> int FastSearch::LastPly(Bits own, Bits opp, Bits legal, int vp,
 
 // Where the own score stands: the moves in bit order, their flips counted
 // only where the score reads them.
-template <int K>
-int FastSearch::LastPlyByOwnScore(Bits own, Bits opp, Bits legal, int cut) const {
+template <int K> int FastSearch::LastPlyByOwnScore(Bits own, Bits opp, Bits legal, int cut) const {
     int best = NothingScored;
     for (; legal != 0; legal &= legal - 1) {
         const int s = std::countr_zero(legal);

@@ -85,8 +85,7 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp, int
         // out: the table is used only with TablePliesBelow plies or more
         // below this one. (The last ply is the first whose last_ is set; the
         // plies after it are only reached through passes.)
-        if (K > lastPly_ - TablePliesBelow)
-            return Evaluate<K>(own, opp, vp, bp, low, known, kind);
+        if (K > lastPly_ - TablePliesBelow) return Evaluate<K>(own, opp, vp, bp, low, known, kind);
         return ThroughTable<K>(own, opp, vp, bp, low, known);
     }
 }
@@ -108,13 +107,12 @@ template <int K> bool FastSearch::CalledOff() {
 // it is. What the ply works out is kept unless a floor shaped it.
 template <int K>
 int FastSearch::ThroughTable(Bits own, Bits opp, int vp, int bp, int low, Bits known) {
-    if (const KnownValue* entry = KnownValueFor(*known_, own, opp, K)) {
-        if (entry->Exact != 0 || vp - entry->Value <= bp) return entry->Value;
-    }
+    const Known entry = KnownValueFor(*known_, own, opp, K, knownShared_);
+    if (entry.Found && (entry.Exact || vp - entry.Value <= bp)) return entry.Value;
     Kind kind = Kind::Exact;
     const int value = Evaluate<K>(own, opp, vp, bp, low, known, kind);
     if (kind != Kind::Unsound && !aborted_) {
-        KeepKnownValue(*known_, own, opp, K, value, kind == Kind::Exact);
+        KeepKnownValue(*known_, own, opp, K, value, kind == Kind::Exact, knownShared_);
     }
     return value;
 }
@@ -177,8 +175,7 @@ int FastSearch::DiscCountingLastPly(Bits own, Bits opp, int vp, int bp, Kind& ki
 }
 
 // The side to move has no legal move at ply K.
-template <int K>
-int FastSearch::NoMove(Bits own, Bits opp, int vp, int bp, int low, Kind& kind) {
+template <int K> int FastSearch::NoMove(Bits own, Bits opp, int vp, int bp, int low, Kind& kind) {
     PlyRecord& rec = scratch_->Plies[K];
     rec.Best = Pass<K>(own, opp, vp, bp, kind);
     if constexpr (K == 3) {
@@ -258,6 +255,17 @@ template <int K> bool FastSearch::ExamineCandidateList(PlyFrame& ply, Bits legal
     BuildCandidateList<K>(ply.Own, ply.Opp, legal);
     const Candidate* list = scratch_->Candidates[K];
     const int count = scratch_->CandidateCount[K];
+    if constexpr (K == 3) {
+        // A job's ply 3 shares its later moves once the first one has given
+        // it a best (SpreadSearch.cpp).
+        if (pieces_ != nullptr && count > 1) {
+            if (ExamineMove<K>(ply, list[1].Bit, list[1].Flipped, list[1].MoverPenalty,
+                               list[1].Replies)) {
+                return true;
+            }
+            return SplitPly3(ply.Own, ply.Opp, ply.Rec, list, count);
+        }
+    }
     for (int i = 1; i <= count; ++i) {
         if (ExamineMove<K>(ply, list[i].Bit, list[i].Flipped, list[i].MoverPenalty,
                            list[i].Replies)) {

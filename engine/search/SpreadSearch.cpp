@@ -12,10 +12,30 @@
 // reply after which the root's best cuts it off, exactly where the search on
 // one thread stops, with the same values, the same hint and the same
 // progress. A job may stop early once a lower bound of ply 2's best before
-// its reply already stops it, and is called off as soon as the replay shows
-// that it is not needed. Every thread has its own working lists and its own
-// table of known values, so threads share nothing but the jobs.
+// its reply already stops it (ply 2's best can only grow, so its best after
+// the replies replayed so far bounds it before every later reply), and is
+// called off as soon as the replay shows that it is not needed. Every thread
+// has its own working lists; the threads share the jobs and one table of
+// known values (KnownValues.h says why that changes no decision).
+//
+// Every candidate's first reply is always needed: ply 1 examines every
+// candidate and ply 2 at least its first reply. A later reply is needed only
+// where ply 2 does not stop before it, so its job is held back until the
+// first reply of its candidate has been replayed without closing it: most of
+// the jobs taken before that were called off unused.
+//
+// A large job is shared in turn, in the way of young brothers waiting for
+// the eldest: once its ply 3 has examined its first move, the later ones are
+// pieces (ply 4 after that move) that idle threads take. A piece runs with
+// ply 3's best after the moves replayed so far, a lower bound of the best
+// before its move. From ply 4 on a value given a lower bound is exact
+// wherever it is with the true one (a move that would raise ply 3's best is
+// never cut off by a smaller bound) and otherwise still raises nothing, so
+// the job's ply 3, which replays the pieces in its order, records exactly
+// the bests it records on one thread. The job's thread runs its pieces
+// itself, with the exact best, wherever no other thread has taken them.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -30,6 +50,8 @@ namespace wexel::WEXEL_SEARCH_VARIANT {
 // Compiled with the plies in FastSearch.cpp.
 extern template int FastSearch::OwnScore<1>(int, int) const;
 extern template int FastSearch::OwnScore<2>(int, int) const;
+extern template int FastSearch::OwnScore<3>(int, int) const;
+extern template int FastSearch::Examine<4>(Bits, Bits, int, int, int, Bits);
 extern template void FastSearch::BuildCandidateList<2>(Bits, Bits, Bits);
 extern template int FastSearch::Evaluate<3>(Bits, Bits, int, int, int, Bits, Kind&);
 
@@ -49,13 +71,48 @@ struct Job {
     std::atomic<int> Recorded;
     std::atomic<bool> Done;
     std::atomic<bool> Cancelled;
-    // Under Spread::Mutex: taken by a thread; Bound is exact.
+    // Under Spread::Mutex: taken by a thread; Bound is exact; worth taking
+    // although its bound is not (see above).
     bool Started;
     bool Exact;
+    bool Released;
     int Trajectory[MaxCandidates + 1];
 };
 
+// Ply 4 after one move of a job's ply 3.
+struct Piece {
+    // Ply 4's position, the human to move; the own score of ply 3's move;
+    // the human's moves there where ply 3 worked them out.
+    Bits Own;
+    Bits Opp;
+    int V;
+    Bits Replies;
+    // Set by the thread that ran it, before Done.
+    int Value;
+    bool Aborted;
+    std::atomic<bool> Done;
+    // Set when the job's ply 3 no longer needs it.
+    std::atomic<bool> Cancelled;
+    // Under Spread::Mutex.
+    bool Taken;
+};
+
+// The pieces of the job a thread runs: ply 3's moves First..Count.
+struct PieceSet {
+    Job* Owner;
+    int First;
+    int Count;
+    // Ply 3's best after the moves replayed so far.
+    std::atomic<int> Best;
+    // Under Spread::Mutex: pieces may be taken.
+    bool Open;
+    Piece Pieces[MaxCandidates + 1];
+};
+
 namespace {
+
+// The threads of a gang that may share their jobs.
+constexpr int MostSharing = 64;
 
 // One root candidate and the replay of its ply 2.
 struct RootState {
@@ -80,6 +137,14 @@ struct Spread {
     std::mutex Mutex;
     // The calling thread waits here for records of the jobs.
     std::condition_variable Events;
+    // The threads wait here for a job to be released, or for the end.
+    std::condition_variable Idle;
+    // A job's thread waits here for its pieces.
+    std::condition_variable PieceDone;
+    // Whether the jobs share their ply 3, and each thread's pieces.
+    bool Split = false;
+    int SetCount = 0;
+    PieceSet Sets[MostSharing];
     std::uint64_t EventCount = 0;
     const FastSearch* Rules = nullptr;
     Job Jobs[MaxJobs];
@@ -102,7 +167,8 @@ std::mutex spreadInUse;
 thread_local SearchScratch threadScratch;
 
 // A search thread's tables take their room from its stack.
-static_assert(sizeof(SearchScratch) + sizeof(KnownValueTable) + (std::size_t{1} << 20) <=
+static_assert(sizeof(SearchScratch) + (sizeof(KnownValue) << KnownValueBits) +
+                  (std::size_t{1} << 20) <=
               SearchThreadStackBytes);
 
 void Notify(Spread& sp) {
@@ -113,33 +179,106 @@ void Notify(Spread& sp) {
     sp.Events.notify_one();
 }
 
-// The next job for a thread: the first one in order whose bound is exact,
-// else the first one not yet taken; nullptr when none is left.
-Job* TakeJob(Spread& sp) {
-    std::lock_guard<std::mutex> lock(sp.Mutex);
-    Job* ahead = nullptr;
-    for (int o = 0; o < sp.JobCount; ++o) {
-        Job& job = sp.Jobs[sp.Order[o]];
-        if (job.Started || job.Cancelled.load(std::memory_order_relaxed)) continue;
-        if (job.Exact) {
-            job.Started = true;
-            return &job;
-        }
-        if (ahead == nullptr) ahead = &job;
+// What a thread takes: a job, or a piece of another thread's job.
+struct Work {
+    Job* Taken = nullptr;
+    PieceSet* Set = nullptr;
+    int Piece = 0;
+};
+
+// The first piece of `set` not yet taken, from `from` on; 0 when none. With
+// sp.Mutex held.
+int FreePiece(PieceSet& set, int from) {
+    if (!set.Open) return 0;
+    for (int i = from < set.First ? set.First : from; i <= set.Count; ++i) {
+        if (!set.Pieces[i].Taken) return i;
     }
-    if (ahead != nullptr) ahead->Started = true;
-    return ahead;
+    return 0;
 }
 
-void SpreadWork(void* context, int) {
+// The next work for a thread: a piece of a job whose bound is exact, the
+// first job in order whose bound is exact, a piece of any other job, or the
+// first job released, in that order; waits while every job left is held
+// back or running; nothing when none is left.
+Work TakeWork(Spread& sp) {
+    std::unique_lock<std::mutex> lock(sp.Mutex);
+    while (true) {
+        Work piece;
+        for (int t = 0; t < sp.SetCount; ++t) {
+            PieceSet& set = sp.Sets[t];
+            const int i = FreePiece(set, 0);
+            if (i == 0) continue;
+            if (set.Owner->Exact || piece.Set == nullptr) piece = Work{nullptr, &set, i};
+            if (set.Owner->Exact) break;
+        }
+        if (piece.Set != nullptr && piece.Set->Owner->Exact) {
+            piece.Set->Pieces[piece.Piece].Taken = true;
+            return piece;
+        }
+        Job* ahead = nullptr;
+        bool left = false;
+        for (int o = 0; o < sp.JobCount; ++o) {
+            Job& job = sp.Jobs[sp.Order[o]];
+            if (job.Started) {
+                left = left || !job.Done.load(std::memory_order_relaxed);
+                continue;
+            }
+            if (job.Cancelled.load(std::memory_order_relaxed)) continue;
+            if (job.Exact) {
+                job.Started = true;
+                return Work{&job};
+            }
+            left = true;
+            if (ahead == nullptr && job.Released) ahead = &job;
+        }
+        if (piece.Set != nullptr) {
+            piece.Set->Pieces[piece.Piece].Taken = true;
+            return piece;
+        }
+        if (ahead != nullptr) {
+            ahead->Started = true;
+            return Work{ahead};
+        }
+        if (!left) return Work{};
+        sp.Idle.wait(lock);
+    }
+}
+
+// Wakes the threads waiting for a job; with sp.Mutex held.
+void WakeThreads(Spread& sp) {
+    sp.Idle.notify_all();
+}
+
+// Runs piece `i` of `set` on this thread.
+void RunPiece(Spread& sp, PieceSet& set, int i) {
+    Piece& p = set.Pieces[i];
+    FastSearch worker(*sp.Rules, threadScratch, &p.Cancelled, nullptr);
+    p.Value = worker.RunPiece(p.Own, p.Opp, p.V, set.Best.load(std::memory_order_relaxed),
+                              p.Replies, p.Aborted);
+    p.Done.store(true, std::memory_order_release);
+    { std::lock_guard<std::mutex> lock(sp.Mutex); }
+    sp.PieceDone.notify_all();
+}
+
+void SpreadWork(void* context, int index) {
     Spread& sp = *static_cast<Spread*>(context);
-    NewStamp(ThisThreadsKnownValues());
     ClearCounters(threadScratch);
-    while (Job* job = TakeJob(sp)) {
-        FastSearch worker(*sp.Rules, threadScratch, &job->Cancelled, job);
+    PieceSet* pieces = sp.Split && index < MostSharing ? &sp.Sets[index] : nullptr;
+    while (true) {
+        const Work work = TakeWork(sp);
+        if (work.Set != nullptr) {
+            RunPiece(sp, *work.Set, work.Piece);
+            continue;
+        }
+        if (work.Taken == nullptr) break;
+        Job* job = work.Taken;
+        FastSearch worker(*sp.Rules, threadScratch, &job->Cancelled, job, pieces);
         worker.RunJob();
         job->Done.store(true, std::memory_order_release);
         Notify(sp);
+        // The threads waiting for the end look again.
+        std::lock_guard<std::mutex> lock(sp.Mutex);
+        WakeThreads(sp);
     }
     std::lock_guard<std::mutex> lock(sp.Mutex);
     AddCounters(sp.Counted, threadScratch);
@@ -163,16 +302,146 @@ void FastSearch::RunJob() {
     Evaluate<3>(job_->Own, job_->Opp, job_->V2, NothingScored, NoFloor, Unknown, kind);
 }
 
+int FastSearch::RunPiece(Bits own, Bits opp, int v, int bound, Bits replies, bool& aborted) {
+    const int value = Examine<4>(own, opp, v, bound, NoFloor, replies);
+    aborted = aborted_;
+    return value;
+}
+
+namespace {
+
+// Takes the first piece of `set` from `from` on that no thread has taken;
+// 0 when none.
+int TakeOwnPiece(Spread& sp, PieceSet& set, int from) {
+    std::lock_guard<std::mutex> lock(sp.Mutex);
+    const int i = FreePiece(set, from);
+    if (i != 0) set.Pieces[i].Taken = true;
+    return i;
+}
+
+// Takes piece `i` of `set` unless another thread has; true when taken.
+bool TakePiece(Spread& sp, PieceSet& set, int i) {
+    std::lock_guard<std::mutex> lock(sp.Mutex);
+    if (set.Pieces[i].Taken) return false;
+    set.Pieces[i].Taken = true;
+    return true;
+}
+
+// No piece of `set` is taken any more; returns once those being run have
+// ended.
+void CloseSet(Spread& sp, PieceSet& set) {
+    std::unique_lock<std::mutex> lock(sp.Mutex);
+    set.Open = false;
+    for (int i = set.First; i <= set.Count; ++i) {
+        Piece& p = set.Pieces[i];
+        p.Cancelled.store(true, std::memory_order_relaxed);
+        if (!p.Taken) {
+            p.Taken = true;
+            p.Done.store(true, std::memory_order_relaxed);
+        }
+    }
+    sp.PieceDone.wait(lock, [&] {
+        for (int i = set.First; i <= set.Count; ++i) {
+            if (!set.Pieces[i].Done.load(std::memory_order_acquire)) return false;
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+bool FastSearch::SplitPly3(Bits own, Bits opp, PlyRecord& rec, const Candidate* list, int count) {
+    Spread& sp = spread;
+    PieceSet& set = *pieces_;
+    for (int i = 2; i <= count; ++i) {
+        Piece& p = set.Pieces[i];
+        const int s = list[i].Bit;
+        const Bits flipped = list[i].Flipped;
+        p.Own = opp & ~flipped;
+        p.Opp = own | (Bits{1} << s) | flipped;
+        // Ply 3's own score is never replaced by the penalty.
+        p.V = OwnScore<3>(s, Count(flipped) + 1);
+        p.Replies = list[i].Replies;
+        p.Aborted = false;
+        p.Done.store(false, std::memory_order_relaxed);
+        p.Cancelled.store(false, std::memory_order_relaxed);
+        p.Taken = false;
+    }
+    set.Owner = job_;
+    set.First = 2;
+    set.Count = count;
+    set.Best.store(rec.Best, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> lock(sp.Mutex);
+        set.Open = true;
+        WakeThreads(sp);
+    }
+    // Runs piece `i` on this thread, with ply 3's best so far.
+    const auto runOwn = [&](int i) {
+        Piece& p = set.Pieces[i];
+        p.Value = RunPiece(p.Own, p.Opp, p.V, rec.Best, p.Replies, p.Aborted);
+        p.Done.store(true, std::memory_order_release);
+    };
+    bool cut = false;
+    for (int i = 2; i <= count && !cut; ++i) {
+        Piece& p = set.Pieces[i];
+        if (TakePiece(sp, set, i)) {
+            runOwn(i);
+        } else {
+            // Taken by another thread: this one runs the pieces after it
+            // meanwhile, then waits, looking now and then whether its job
+            // was called off (its pieces then are, when the set closes).
+            while (!p.Done.load(std::memory_order_acquire)) {
+                if (cancel_->load(std::memory_order_relaxed) ||
+                    stop_->load(std::memory_order_relaxed)) {
+                    aborted_ = true;
+                    break;
+                }
+                const int ahead = TakeOwnPiece(sp, set, i + 1);
+                if (ahead != 0) {
+                    runOwn(ahead);
+                    continue;
+                }
+                std::unique_lock<std::mutex> lock(sp.Mutex);
+                sp.PieceDone.wait_for(lock, std::chrono::milliseconds(1),
+                                      [&] { return p.Done.load(std::memory_order_acquire); });
+            }
+        }
+        if (aborted_ || p.Aborted) {
+            aborted_ = true;
+            cut = true;
+            break;
+        }
+        int r = p.Value;
+        if (r == NothingScored) r = 0;
+        const int net = p.V - r;
+        if (net > rec.Best) rec.Best = net;
+        set.Best.store(rec.Best, std::memory_order_relaxed);
+        cut = RecordAtPly3(rec.Best);
+    }
+    CloseSet(sp, set);
+    return cut;
+}
+
 FastSearch::FastSearch(const FastSearch& rules, SearchScratch& scratch,
-                       const std::atomic<bool>* cancel, Job* job)
+                       const std::atomic<bool>* cancel, Job* job, PieceSet* pieces)
     : FastSearch(rules) {
     scratch_ = &scratch;
     hint_ = nullptr;
-    known_ = &ThisThreadsKnownValues();
+    known_ = &SharedKnownValues();
+    knownShared_ = true;
     cancel_ = cancel;
     aborted_ = false;
     job_ = job;
+    pieces_ = pieces;
 }
+
+// Jobs share their ply 3 from this depth of the whole search on. Measured
+// on the benchmark's slowest searches and on set-up positions of 16 to 23
+// empty squares, sharing them cost more work (the pieces run with weaker
+// bounds) than the waiting it saved, so in play no search is that deep;
+// the tests force it on (ParallelEvenWhenSmall).
+constexpr int SplitFromDepth = MaxPly + 1;
 
 bool FastSearch::WorthSpreading() const {
     // Below this the threads cost about what they save.
@@ -199,6 +468,7 @@ void AddJob(Spread& sp, const RootState& root, Bits own, Bits opp, int v2, int s
     job.Cancelled.store(false, std::memory_order_relaxed);
     job.Started = false;
     job.Exact = sp.JobCount - 1 == root.FirstJob;
+    job.Released = job.Exact;
 }
 
 // Where ply 3 of `job` stops with ply 2's best `before`: the first record it
@@ -244,10 +514,10 @@ bool AdvanceRoot(Spread& sp, RootState& root, int best1) {
     while (!root.Closed && root.Replayed < root.Jobs) {
         Job& job = sp.Jobs[root.FirstJob + root.Replayed];
         const int before = root.Replayed == 0 ? NothingScored : root.Best2[root.Replayed];
-        if (job.Bound.load(std::memory_order_relaxed) != before) {
-            job.Bound.store(before, std::memory_order_relaxed);
+        if (!job.Exact) {
             std::lock_guard<std::mutex> lock(sp.Mutex);
             job.Exact = true;
+            WakeThreads(sp);
         }
         const int k = StopOf(job, before);
         if (k < 0) break;
@@ -258,6 +528,18 @@ bool AdvanceRoot(Spread& sp, RootState& root, int best1) {
         if (root.V1 - root.Best2[root.Replayed] <= best1) {
             root.Closed = true;
             CancelJobs(sp, root.FirstJob + root.Replayed, root.FirstJob + root.Jobs);
+            break;
+        }
+        // Ply 2's best so far bounds it before every later reply; the next
+        // reply's bound is exact.
+        const int bound = root.Best2[root.Replayed];
+        for (int j = root.Replayed; j < root.Jobs; ++j) {
+            sp.Jobs[root.FirstJob + j].Bound.store(bound, std::memory_order_relaxed);
+        }
+        if (root.Replayed == 1 && root.Jobs > 1) {
+            std::lock_guard<std::mutex> lock(sp.Mutex);
+            for (int j = 1; j < root.Jobs; ++j) sp.Jobs[root.FirstJob + j].Released = true;
+            WakeThreads(sp);
         }
     }
     return moved;
@@ -356,7 +638,12 @@ void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, i
     sp.EventCount = 0;
     ClearCounters(sp.Counted);
     sp.Counted.DeepestPly = 0;
+    NewStamp(SharedKnownValues());
     LayOutJobs(computer, human);
+    const int depth = lastPly_ < emptyCount_ ? lastPly_ : emptyCount_;
+    sp.Split = g.Search.ParallelEvenWhenSmall != 0 || depth >= SplitFromDepth;
+    sp.SetCount = threads < MostSharing ? threads : MostSharing;
+    for (int t = 0; t < sp.SetCount; ++t) sp.Sets[t].Open = false;
 
     Settling settling;
     {
@@ -386,6 +673,8 @@ void FastSearch::RunSpread(GameState& g, Window& w, Bits computer, Bits human, i
             }
         }
         CancelJobs(sp, 0, sp.JobCount);
+        std::lock_guard<std::mutex> lock(sp.Mutex);
+        WakeThreads(sp);
     }
     AddCounters(*scratch_, sp.Counted);
     scratch_->Plies[1].Best = settling.Best1;

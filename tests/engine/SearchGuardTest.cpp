@@ -38,7 +38,7 @@ constexpr std::size_t PositionStride = 1;
 
 // The thread counts every position is searched on, spread over them even
 // where the search is small.
-constexpr int ThreadCounts[] = {1, 3, 8};
+constexpr int ThreadCounts[] = {1, 2, 3, 4, 8};
 
 // The fast search's answer on `start` with `threads` threads.
 SearchAnswer FastOn(const GameState& start, int threads) {

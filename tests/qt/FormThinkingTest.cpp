@@ -120,8 +120,9 @@ TEST_F(Thinking, WindowPaintsAndHoldsInputUntilTheTurnIsOver) {
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         const int before = paints.count;
         client()->update();
-        QTest::qWait(20);
-        EXPECT_GT(paints.count, before) << "no paint event during the search";
+        // However loaded the machine, the paint comes while the search is held.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > before; }, 5000))
+            << "no paint event during the search";
         const BoardText board = ShownBoard(ClientOnScreen(*form));
         EXPECT_EQ(Discs(board), 5) << "the human's move, not yet the reply: " << board;
         EXPECT_EQ(At(board, 4, 3), 'x');
