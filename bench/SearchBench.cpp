@@ -13,6 +13,8 @@
 // input lines of wexel-search, to look at them on their own. At the end the
 // 16 positions slowest on one thread, over all levels, are searched again on
 // 1, 2, 4 and 8 threads: the speed-up of their total time on each.
+// WEXEL_BENCH_SETUPS=1 adds the set-up positions of bench/deep-setups.txt
+// (DeepSetups.h): it fails when a thread count decides differently.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DeepSetups.h"
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
 #include "engine/Search.h"
@@ -335,5 +338,5 @@ int main(int argc, char** argv) {
                     n, oneTotal / plainTotal, worst, MachineThreads(), allTotal / plainTotal);
     }
     ReportThreadCounts();
-    return 0;
+    return bench::ReportDeepSetups(WEXEL_DEEP_SETUPS);
 }
