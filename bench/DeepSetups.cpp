@@ -5,12 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
-#include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
 #include "game/SquareWeights.h"
-#include "seam/NullWindow.h"
 
 namespace wexel::bench {
 
@@ -18,85 +16,28 @@ namespace {
 constexpr int GrandMaster = 7;
 }
 
-SetupPosition HandedOver(const std::string& board) {
-    SetupPosition p;
-    p.Board = board;
+test::SearchCase HandedOver(const std::string& board) {
+    test::SearchCase c;
+    c.Board = board;
     const int discs = 64 - static_cast<int>(std::count(board.begin(), board.end(), '.'));
-    p.MoveNumber = discs - 4 + 1;
-    p.Weights = discs - 4 >= EndgameFromMove ? 'E' : 'I';
+    c.MoveNumber = discs - 4 + 1;
+    c.Weights = discs - 4 >= EndgameFromMove ? 'E' : 'I';
     const Level* level = FindLevel(GrandMaster);
-    for (int i = 0; i < ScheduleSize; ++i) p.Schedule[i] = level->Schedule[i];
-    return p;
+    for (int i = 0; i < ScheduleSize; ++i) c.Schedule[i] = level->Schedule[i];
+    return c;
 }
 
-int EmptiesOf(const SetupPosition& p) {
-    return static_cast<int>(std::count(p.Board.begin(), p.Board.end(), '.'));
+int EmptiesOf(const test::SearchCase& c) {
+    return static_cast<int>(std::count(c.Board.begin(), c.Board.end(), '.'));
 }
 
-std::string ToolLine(const SetupPosition& p) {
-    std::string line = p.Board + ' ' + std::to_string(p.MoveNumber) + ' ' + p.Weights + ' ' +
-                       std::to_string(p.HintColumn) + ' ' + std::to_string(p.HintRow);
-    for (const int v : p.Schedule) line += ' ' + std::to_string(v);
-    return line;
-}
-
-std::optional<SetupPosition> ReadToolLine(std::string_view line) {
-    std::istringstream in{std::string(line)};
-    SetupPosition p;
-    std::string weights;
-    if (!(in >> p.Board >> p.MoveNumber >> weights >> p.HintColumn >> p.HintRow)) return {};
-    for (int& v : p.Schedule) {
-        if (!(in >> v)) return {};
-    }
-    std::string rest;
-    if (in >> rest || p.Board.size() != 64 || weights.size() != 1 ||
-        (weights[0] != 'I' && weights[0] != 'E') ||
-        p.Board.find_first_not_of(".CH") != std::string::npos) {
-        return {};
-    }
-    p.Weights = weights[0];
-    return p;
-}
-
-std::unique_ptr<GameState> StateOf(const SetupPosition& p) {
-    auto g = std::make_unique<GameState>();
-    ClearGameState(*g);
-    for (int s = 0; s < BoardSize; ++s) g->Board[s] = IsPlayingSquare(s) ? Empty : Border;
-    for (int i = 0; i < 64; ++i) {
-        const char c = p.Board[static_cast<std::size_t>(i)];
-        g->Board[SquareOf(i / 8 + 1, i % 8 + 1)] =
-            c == 'C' ? ComputerCode : c == 'H' ? HumanCode : Empty;
-        g->ComputerDiscs += c == 'C' ? 1 : 0;
-        g->HumanDiscs += c == 'H' ? 1 : 0;
-    }
-    g->ComputerImage = 1;
-    g->HumanImage = 2;
-    // The grid the weights were given as: the endgame one as the game first
-    // writes it, at move 40.
-    ResetSquareWeights(*g);
-    if (p.Weights == 'E') {
-        g->MoveNumber = EndgameFromMove;
-        ApplyEndgameWeights(*g);
-    }
-    g->MoveNumber = p.MoveNumber;
-    for (int i = 0; i < ScheduleSize; ++i) g->LevelSchedule[i] = p.Schedule[i];
-    g->Search.HintCandidateColumn = p.HintColumn;
-    g->Search.HintCandidateRow = p.HintRow;
-    return g;
-}
-
-SearchOutcome SearchOnce(const SetupPosition& p, int threads) {
-    auto g = StateOf(p);
+SearchOutcome SearchOnce(const test::SearchCase& c, int threads) {
+    auto g = test::StateOf(c);
     g->Search.Threads = threads;
-    NullWindow window;
-    const auto start = std::chrono::steady_clock::now();
-    SearchComputerMove(*g, window);
     SearchOutcome o;
+    const auto start = std::chrono::steady_clock::now();
+    o.Answer = test::FastTurn(*g);
     o.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    o.MoveSquare = g->MoveSquare;
-    o.HintColumn = g->HintColumn;
-    o.HintRow = g->HintRow;
-    o.Progress = g->Search.Progress;
     o.Nodes = g->Search.CollectorCalls;
     return o;
 }
@@ -110,11 +51,11 @@ int ReportDeepSetups(const char* path) {
         std::fprintf(stderr, "cannot read the set-up positions %s\n", path);
         return 1;
     }
-    std::vector<SetupPosition> positions;
+    std::vector<test::SearchCase> positions;
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         if (line.empty() || line[0] == '#') continue;
-        const std::optional<SetupPosition> p = ReadToolLine(line);
+        const std::optional<test::SearchCase> p = test::ParseCase(line);
         if (!p) {
             std::fprintf(stderr, "%s:%d: not a wexel-search position\n", path, n);
             return 1;
@@ -139,13 +80,11 @@ int ReportDeepSetups(const char* path) {
                     outcomes[1].Seconds, outcomes[2].Seconds, outcomes[3].Seconds,
                     outcomes[3].Seconds > 0 ? outcomes[0].Seconds / outcomes[3].Seconds : 0);
         for (int t = 1; t < 4; ++t) {
-            if (!outcomes[t].SameDecision(outcomes[0])) {
-                std::printf("DIFFERENT DECISION on %d threads: move %d hint %d %d progress %d, "
-                            "one thread move %d hint %d %d progress %d: %s\n",
-                            ThreadCounts[t], outcomes[t].MoveSquare, outcomes[t].HintColumn,
-                            outcomes[t].HintRow, outcomes[t].Progress, outcomes[0].MoveSquare,
-                            outcomes[0].HintColumn, outcomes[0].HintRow, outcomes[0].Progress,
-                            ToolLine(positions[i]).c_str());
+            if (!(outcomes[t].Answer == outcomes[0].Answer)) {
+                std::printf("DIFFERENT DECISION on %d threads: %s, on one thread %s: %s\n",
+                            ThreadCounts[t], test::AnswerText(outcomes[t].Answer).c_str(),
+                            test::AnswerText(outcomes[0].Answer).c_str(),
+                            test::CaseText(positions[i]).c_str());
                 status = 1;
             }
         }

@@ -99,7 +99,7 @@ public:
             }
             for (std::string line; std::getline(in, line);) {
                 if (line.empty() || line[0] == '#') continue;
-                const std::optional<SetupPosition> p = ReadToolLine(line);
+                const std::optional<test::SearchCase> p = test::ParseCase(line);
                 if (!p || EmptiesOf(*p) != options_.empties || !Playable(p->Board)) {
                     std::fprintf(stderr, "wexel_find_deep_setups: %s: not a position with %d "
                                  "empty squares the computer can move in: %s\n",
@@ -177,7 +177,7 @@ private:
     static bool Playable(const std::string& board) {
         if (board.find('C') == std::string::npos || board.find('H') == std::string::npos)
             return false;
-        auto g = StateOf(HandedOver(board));
+        auto g = test::StateOf(HandedOver(board));
         return HasLegalMove(*g, ComputerCode);
     }
 
@@ -200,8 +200,8 @@ private:
 
     // The search that the samples and climbs are measured by: the full one
     // or the proxy, its last ply earlier.
-    SetupPosition Climbing(const std::string& board) const {
-        SetupPosition p = HandedOver(board);
+    test::SearchCase Climbing(const std::string& board) const {
+        test::SearchCase p = HandedOver(board);
         if (useProxy_) p.Schedule[options_.proxy - 5] = p.MoveNumber;
         return p;
     }
@@ -267,8 +267,8 @@ private:
                           "# %lld nodes, %.3f s on one thread, %d empty, seed %u, "
                           "move %d\n",
                           f.Outcome.Nodes, f.Outcome.Seconds, options_.empties, options_.seed,
-                          f.Outcome.MoveSquare);
-            text += note + ToolLine(HandedOver(f.Board)) + '\n';
+                          f.Outcome.Answer.MoveSquare);
+            text += note + test::CaseText(HandedOver(f.Board)) + '\n';
         }
         return text;
     }

@@ -27,7 +27,6 @@
 #include <tuple>
 #include <vector>
 
-#include "DeepSetups.h"
 #include "engine/ComputerTurn.h"
 #include "engine/Levels.h"
 #include "engine/Search.h"
@@ -36,6 +35,9 @@
 #include "game/SquareWeights.h"
 #include "reference/ReferenceSearch.h"
 #include "seam/NullWindow.h"
+#ifdef WEXEL_DEEP_SETUPS
+#include "DeepSetups.h"
+#endif
 
 namespace wexel {
 namespace {
@@ -338,5 +340,9 @@ int main(int argc, char** argv) {
                     n, oneTotal / plainTotal, worst, MachineThreads(), allTotal / plainTotal);
     }
     ReportThreadCounts();
+#ifdef WEXEL_DEEP_SETUPS
     return bench::ReportDeepSetups(WEXEL_DEEP_SETUPS);
+#else
+    return 0;
+#endif
 }
