@@ -5,7 +5,8 @@
 # bench/deep-setups.txt) and one run for each of 18, 20, 22, 23, 24 and 26,
 # five processes at a time, each search on one thread. Then it merges their
 # results into OUT/deep-setups.txt, the slowest first: the ten slowest with
-# 16 empty squares, then the two slowest of each other count.
+# 16 empty squares, then the two slowest of each other count, each at least
+# 4 squares away from every slower one kept.
 # About 40 minutes here. Usage: bench/find-deep-setups.sh [BUILD_DIR] [OUT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,9 +28,25 @@ merge() {
   {
     echo "# The set-up positions slowest at Grand Master found by bench/find-deep-setups.sh,"
     echo "# as wexel-search reads them, each after its node count and time on one thread."
-    awk -F '\t' '$2 ~ / 16 empty/ && n16++ < 10 { print $2; print $3 }' "$out/all.tsv"
-    awk -F '\t' '$2 !~ / 16 empty/ { split($2, w, " "); e = w[9]
-                 if (count[e]++ < 2) { print $2; print $3 } }' "$out/all.tsv"
+    # The slowest first, passing over a board within 3 squares of one taken
+    # (the next steps of the same climb).
+    awk -F '\t' '
+      function near(a, b,   i, d) {
+        d = 0
+        for (i = 1; i <= 64 && d < 4; i++) d += substr(a, i, 1) != substr(b, i, 1)
+        return d < 4
+      }
+      {
+        split($2, w, " "); e = w[9]; board = substr($3, 1, 64)
+        if (taken[e] >= (e == 16 ? 10 : 2)) next
+        for (i = 1; i <= n; i++) if (near(board, chosen[i])) next
+        chosen[++n] = board; taken[e]++
+        line[n] = $2 "\n" $3; is16[n] = e == 16
+      }
+      END {
+        for (i = 1; i <= n; i++) if (is16[i]) print line[i]
+        for (i = 1; i <= n; i++) if (!is16[i]) print line[i]
+      }' "$out/all.tsv"
   } >"$out/deep-setups.txt"
 }
 
