@@ -2,15 +2,14 @@
 # Reruns the search for the set-up positions slowest at Grand Master
 # (bench/FindDeepSetups.cpp tells how it searches): four seeded runs with 16
 # empty squares (one of them climbing from the 16-empty position at move 46
-# of bench/deep-setups.txt) and one run for each of 18, 20, 22, 23, 24 and 26,
-# five processes at a time, each search on one thread; then two more climbs
-# from the four slowest with 16 empty squares. It merges the results into
-# OUT/deep-setups.txt, the slowest first: the ten slowest with
+# of bench/deep-setups.txt) and one run for each of 18, 20, 22, 23, 24 and
+# 26, five processes at a time, each search on one thread. It merges the
+# results into OUT/deep-setups.txt, the slowest first: the ten slowest with
 # 16 empty squares, then the two slowest of each other count, each at least
-# 4 squares away from every slower one kept.
-# An hour and more on a loaded machine (the deep climbs' steps take tens of
-# seconds each). Usage: bench/find-deep-setups.sh [BUILD_DIR] [OUT]
-# (bench/find-deep-setups.sh BUILD_DIR OUT --merge-only merges what OUT holds).
+# 4 squares away from every slower one kept. An hour and more on a loaded
+# machine (the deep climbs' steps take tens of seconds each).
+# Usage: bench/find-deep-setups.sh [BUILD_DIR] [OUT]
+#        bench/find-deep-setups.sh BUILD_DIR OUT --merge-only  (merges what OUT holds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 finder=${1:-build/default}/bench/wexel_find_deep_setups
@@ -58,7 +57,6 @@ if [ "${3:-}" = "--merge-only" ]; then
   exit 0
 fi
 
-# Stage 1: seeded random games and climbs, five processes at a time.
 (
   run 16-seed1 --empties 16 --seed 1 --samples 150 --climbs 2 --steps 300
   run 24 --empties 24 --seed 1 --samples 100 --climbs 1 --steps 100
@@ -76,9 +74,5 @@ run 16-given --empties 16 --seed 4 --samples 0 --climbs 3 --steps 200 \
   done
 ) &
 wait
-# Stage 2: on from the four slowest with 16 empty squares so far.
-merge
-grep -A1 ' 16 empty' "$out/deep-setups.txt" | grep '^[.CH]' | head -4 >"$out/from16.txt"
-run 16-again --empties 16 --seed 5 --samples 0 --climbs 2 --steps 80 --from "$out/from16.txt"
 merge
 echo "$out/deep-setups.txt"
