@@ -16,8 +16,9 @@
 // empty squares the samples and the climbs are measured by a shallower
 // search of the same kind (--proxy plies, 12 by default: the same schedule
 // with its last ply earlier, disc counting still), whose node count grows
-// with the full search's; the last few positions of each climb are then
-// searched in full, and only full searches are kept and written. Every
+// with the full search's (loosely); the last three positions of each climb,
+// and the one reached every 100 steps, are searched in full, and only full
+// searches are kept and written. Every
 // search runs on one thread, so its node count (collector calls) is exact
 // and the same on every run: the same seed and counts give the same
 // positions. Times are given beside the nodes, as measured.
