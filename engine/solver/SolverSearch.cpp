@@ -65,6 +65,11 @@ constexpr int SpreadMin = 11;
 // From this many on, the table's bounds of the positions after each move are
 // looked at before any move is searched (one of them may cut off at once).
 constexpr int LookAheadMin = 12;
+// From this many on, moves are ordered by a shallow search over Evaluate
+// (deeper with more empty squares), weighed against the replies they leave.
+constexpr int DeepOrderMin = 15;
+constexpr int DeepOrderWeight = 4;
+constexpr int OrderDepth(int empties) { return empties >= 22 ? 3 : empties >= 18 ? 2 : 1; }
 // How often (in nodes of the main search) the stop flags are read.
 constexpr std::uint64_t StopCheckMask = 1023;
 
@@ -99,6 +104,21 @@ inline Bits Frontier(Bits discs, Bits empty) {
     const Bits up = (discs >> 1) & NotBottom;
     const Bits column = discs | down | up;
     return (column | (column << 8) | (column >> 8) | down | up) & empty;
+}
+
+// A rough static value of a position for the side to move, used only to
+// order moves (never as an answer): its moves against the opponent's
+// (corners counted again), the empty squares next to the opponent's discs
+// against those next to its own (where each side may move later), and the
+// corners held.
+constexpr int EvalScale = 8; // evaluation units per disc of a final score
+inline int Evaluate(Bits mover, Bits other, Bits moverMoves) {
+    const Bits empty = ~(mover | other);
+    const Bits otherMoves = Moves(other, mover);
+    return 16 * (Count(moverMoves) - Count(otherMoves)) +
+           16 * (Count(moverMoves & Corners) - Count(otherMoves & Corners)) +
+           4 * (Count(Frontier(other, empty)) - Count(Frontier(mover, empty))) +
+           48 * (Count(mover & Corners) - Count(other & Corners));
 }
 
 struct Move {
@@ -158,6 +178,32 @@ public:
             }
         }
         return lower;
+    }
+
+    // A shallow alpha-beta search of `depth` plies over Evaluate, to order
+    // the moves of the deeper positions.
+    int evalSearch(Bits mover, Bits other, int alpha, int beta, int depth) {
+        ++nodes;
+        const Bits legal = Moves(mover, other);
+        if (depth == 0) return Evaluate(mover, other, legal);
+        if (legal == 0) {
+            if (Moves(other, mover) == 0) return EvalScale * FinalScore(mover, other);
+            return -evalSearch(other, mover, -beta, -alpha, depth);
+        }
+        int best = -Infinity * EvalScale * 8;
+        for (Bits l = legal; l != 0; l &= l - 1) {
+            const int s = std::countr_zero(l);
+            const Bits f = Flips(s, mover, other);
+            const int v = -evalSearch(other & ~f, mover | f | (Bits{1} << s), -beta, -alpha, depth - 1);
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    alpha = v;
+                    if (v >= beta) break;
+                }
+            }
+        }
+        return best;
     }
 
 private:
@@ -302,6 +348,12 @@ private:
                 continue;
             }
             const Bits replies = Moves(other & ~f, nextMover);
+            if (empties >= DeepOrderMin) {
+                const int wide = Infinity * EvalScale * 8;
+                m.score = -64 * (Count(replies) + Count(replies & Corners)) -
+                          DeepOrderWeight * evalSearch(other & ~f, nextMover, -wide, wide, OrderDepth(empties));
+                continue;
+            }
             m.score = -64 * (Count(replies) + Count(replies & Corners)) -
                       8 * Count(Frontier(nextMover, ~(nextMover | other)));
             if ((Bits{1} << s) & Corners) m.score += 32;
