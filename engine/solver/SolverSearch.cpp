@@ -42,6 +42,30 @@ using movegen::Count;
 inline Bits Flips(int b, Bits own, Bits opp) { return movegen::FlipsOf(b, own, opp); }
 inline Bits Moves(Bits own, Bits opp) { return movegen::LegalMoves(own, opp, ~(own | opp)); }
 
+// The squares next to each square (bit 8 * column + row).
+struct NeighbourTable {
+    Bits of[64] = {};
+    constexpr NeighbourTable() {
+        for (int b = 0; b < 64; ++b) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                for (int dr = -1; dr <= 1; ++dr) {
+                    const int c = b / 8 + dc;
+                    const int r = b % 8 + dr;
+                    if ((dc != 0 || dr != 0) && c >= 0 && c < 8 && r >= 0 && r < 8)
+                        of[b] |= Bits{1} << (8 * c + r);
+                }
+            }
+        }
+    }
+};
+constexpr NeighbourTable Neighbours{};
+
+// Flips, with the cheap test first that a move needs an opposing disc next
+// to its square (the last squares are tried whether legal or not).
+inline Bits FlipsNear(int b, Bits own, Bits opp) {
+    return (Neighbours.of[b] & opp) == 0 ? 0 : Flips(b, own, opp);
+}
+
 // Square s of the caller (a1 = 0, b1 = 1, ..., h8 = 63: row by row) is bit
 // 8 * column + row of the move generation: the board mirrored in its
 // a1-h8 diagonal. The mirror is its own inverse.
@@ -59,7 +83,10 @@ int MirroredSquare(int s) { return s == Pass || s == NoMove ? s : (s % 8) * 8 + 
 constexpr int Infinity = 100;
 // From this many empty squares on a position uses the table, sorts its
 // moves by the replies they leave and tries the stability cut-off.
-constexpr int TableMin = 7;
+constexpr int TableMin = 8;
+// Below the table, from this many on, the moves are still sorted by the
+// replies they leave.
+constexpr int SortMin = 6;
 // From this many on, threads leave moves another thread searches for later.
 constexpr int SpreadMin = 11;
 // From this many on, the table's bounds of the positions after each move are
@@ -139,6 +166,7 @@ public:
     // The value of any position with `empties` empty squares.
     int node(Bits mover, Bits other, int alpha, int beta, int empties) {
         if (empties >= TableMin) return search(mover, other, alpha, beta, empties);
+        if (empties >= SortMin) return sorted(mover, other, alpha, beta, empties);
         if (empties >= 3) return shallow(mover, other, alpha, beta, empties);
         if (empties == 2) {
             const Bits e = ~(mover | other);
@@ -215,9 +243,9 @@ private:
     int lastOne(Bits mover, Bits other, int square) {
         ++nodes;
         const int m = Count(mover);
-        Bits f = Flips(square, mover, other);
+        Bits f = FlipsNear(square, mover, other);
         if (f != 0) return 2 * (m + Count(f)) - 62;
-        f = Flips(square, other, mover);
+        f = FlipsNear(square, other, mover);
         if (f != 0) return 2 * (m - Count(f)) - 64;
         const int difference = 2 * m - 63;
         return difference > 0 ? difference + 1 : difference - 1;
@@ -226,21 +254,21 @@ private:
     int lastTwo(Bits mover, Bits other, int alpha, int beta, int a, int b) {
         ++nodes;
         int best = -Infinity;
-        Bits f = Flips(a, mover, other);
+        Bits f = FlipsNear(a, mover, other);
         if (f != 0) {
             best = -lastOne(other & ~f, mover | f | (Bits{1} << a), b);
             if (best >= beta) return best;
         }
-        f = Flips(b, mover, other);
+        f = FlipsNear(b, mover, other);
         if (f != 0) {
             const int v = -lastOne(other & ~f, mover | f | (Bits{1} << b), a);
             if (v > best) best = v;
         }
         if (best > -Infinity) return best;
         // The mover passes.
-        f = Flips(a, other, mover);
+        f = FlipsNear(a, other, mover);
         if (f != 0) best = lastOne(mover & ~f, other | f | (Bits{1} << a), b);
-        f = Flips(b, other, mover);
+        f = FlipsNear(b, other, mover);
         if (f != 0) {
             const int v = lastOne(mover & ~f, other | f | (Bits{1} << b), a);
             if (best == -Infinity || v < best) best = v;
@@ -248,6 +276,44 @@ private:
         if (best > -Infinity) return best;
         (void)alpha;
         return FinalScore(mover, other);
+    }
+
+    // Below the table: the moves sorted by the replies they leave (corners
+    // counted twice), then the odd regions first.
+    int sorted(Bits mover, Bits other, int alpha, int beta, int empties) {
+        ++nodes;
+        const Bits legal = Moves(mover, other);
+        if (legal == 0) {
+            if (Moves(other, mover) == 0) return FinalScore(mover, other);
+            return -sorted(other, mover, -beta, -alpha, empties);
+        }
+        const Bits odd = OddQuadrants(~(mover | other));
+        Move list[32];
+        int count = 0;
+        for (Bits l = legal; l != 0; l &= l - 1) {
+            const int s = std::countr_zero(l);
+            const Bits f = FlipsNear(s, mover, other);
+            const Bits replies = Moves(other & ~f, mover | f | (Bits{1} << s));
+            int score = -64 * (Count(replies) + Count(replies & Corners));
+            if ((Bits{1} << s) & odd) score += 16;
+            int j = count++;
+            for (; j > 0 && list[j - 1].score < score; --j) list[j] = list[j - 1];
+            list[j] = {s, f, score};
+        }
+        int best = -Infinity;
+        for (int k = 0; k < count; ++k) {
+            const Move& m = list[k];
+            const int v = -node(other & ~m.flips, mover | m.flips | (Bits{1} << m.square), -beta, -alpha,
+                                empties - 1);
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    if (v >= beta) return v;
+                    alpha = v;
+                }
+            }
+        }
+        return best;
     }
 
     // A few empty squares: no table, no sorting; the moves of odd regions
@@ -262,7 +328,7 @@ private:
             while (candidates != 0) {
                 const int s = std::countr_zero(candidates);
                 candidates &= candidates - 1;
-                const Bits f = Flips(s, mover, other);
+                const Bits f = FlipsNear(s, mover, other);
                 if (f == 0) continue;
                 const Bits nextOther = other & ~f;
                 const Bits nextMover = mover | f | (Bits{1} << s);
@@ -336,11 +402,16 @@ private:
             m.square = s;
             m.flips = f;
             const Bits nextMover = mover | f | (Bits{1} << s);
-            if (empties >= LookAheadMin) {
-                Bounds after;
-                if (table_.probe(other & ~f, nextMover, HashOf(other & ~f, nextMover), after) &&
-                    -after.upper >= beta) {
-                    return -after.upper;
+            if (empties > TableMin) {
+                // The child will probe its bucket: fetch it now.
+                const std::uint64_t nextHash = HashOf(other & ~f, nextMover);
+                if (empties >= LookAheadMin) {
+                    Bounds after;
+                    if (table_.probe(other & ~f, nextMover, nextHash, after) && -after.upper >= beta) {
+                        return -after.upper;
+                    }
+                } else {
+                    table_.prefetch(nextHash);
                 }
             }
             if (s == first) {
