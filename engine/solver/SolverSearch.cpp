@@ -136,16 +136,25 @@ inline Bits Frontier(Bits discs, Bits empty) {
 // A rough static value of a position for the side to move, used only to
 // order moves (never as an answer): its moves against the opponent's
 // (corners counted again), the empty squares next to the opponent's discs
-// against those next to its own (where each side may move later), and the
-// corners held.
+// against those next to its own (where each side may move later), the
+// corners held, and the discs diagonally next to an empty corner (which
+// tend to give that corner away).
+// The squares diagonally next to the given corners.
+inline Bits XSquaresOf(Bits corners) {
+    // a1 = bit 0 -> b2 = bit 9; h1 = bit 56 -> g2 = bit 49; a8 = bit 7 -> b7 = bit 14; h8 = bit 63 -> g7 = bit 54.
+    return ((corners & 1) << 9) | ((corners >> 56 & 1) << 49) | ((corners >> 7 & 1) << 14) |
+           ((corners >> 63 & 1) << 54);
+}
 constexpr int EvalScale = 8; // evaluation units per disc of a final score
 inline int Evaluate(Bits mover, Bits other, Bits moverMoves) {
     const Bits empty = ~(mover | other);
     const Bits otherMoves = Moves(other, mover);
+    const Bits xSquares = XSquaresOf(empty & Corners);
     return 16 * (Count(moverMoves) - Count(otherMoves)) +
            16 * (Count(moverMoves & Corners) - Count(otherMoves & Corners)) +
            4 * (Count(Frontier(other, empty)) - Count(Frontier(mover, empty))) +
-           48 * (Count(mover & Corners) - Count(other & Corners));
+           96 * (Count(mover & Corners) - Count(other & Corners)) -
+           32 * (Count(mover & xSquares) - Count(other & xSquares));
 }
 
 struct Move {
@@ -189,6 +198,10 @@ public:
             lower = known.lower;
             upper = known.upper;
         }
+        // After windows that failed the same way in a row, the next one
+        // goes further (by 2, then 6, 14, ...): far values take few windows.
+        int direction = 0;
+        int further = 0;
         while (lower < upper) {
             int g = std::clamp(guess, lower, upper);
             g += g & 1;
@@ -197,10 +210,14 @@ public:
             if (aborted) return 0;
             if (v <= g - 1) {
                 upper = std::min(upper, v);
-                guess = upper;
+                further = direction < 0 ? further * 2 + 2 : 0;
+                direction = -1;
+                guess = upper - further;
             } else if (v >= g + 1) {
                 lower = std::max(lower, v);
-                guess = lower;
+                further = direction > 0 ? further * 2 + 2 : 0;
+                direction = 1;
+                guess = lower + further;
             } else {
                 return v;
             }
@@ -414,32 +431,6 @@ private:
                     table_.prefetch(nextHash);
                 }
             }
-            if (s == first) {
-                m.score = 1 << 20;
-                continue;
-            }
-            const Bits replies = Moves(other & ~f, nextMover);
-            if (empties >= DeepOrderMin) {
-                const int wide = Infinity * EvalScale * 8;
-                m.score = -64 * (Count(replies) + Count(replies & Corners)) -
-                          DeepOrderWeight * evalSearch(other & ~f, nextMover, -wide, wide, OrderDepth(empties));
-                continue;
-            }
-            m.score = -64 * (Count(replies) + Count(replies & Corners)) -
-                      8 * Count(Frontier(nextMover, ~(nextMover | other)));
-            if ((Bits{1} << s) & Corners) m.score += 32;
-            if (replies == 0) m.score += 512;
-        }
-        const Bits odd = OddQuadrants(~(mover | other));
-        for (int i = 0; i < count; ++i) {
-            if ((Bits{1} << list[i].square) & odd) list[i].score += 16;
-        }
-        // Insertion sort, best first; ties keep square order.
-        for (int i = 1; i < count; ++i) {
-            const Move m = list[i];
-            int j = i;
-            for (; j > 0 && list[j - 1].score < m.score; --j) list[j] = list[j - 1];
-            list[j] = m;
         }
 
         const bool spread = spread_ && empties >= SpreadMin;
@@ -449,6 +440,53 @@ private:
         int best = -Infinity;
         int bestMove = Bounds::NoSquare;
         bool searchedOne = false;
+        // The table's move first, before the others are scored: when it
+        // cuts off, as it mostly does, their scores are not needed.
+        for (int i = 0; i < count; ++i) {
+            if (list[i].square != first) continue;
+            const Move m = list[i];
+            list[i] = list[--count];
+            const int v = -node(other & ~m.flips, mover | m.flips | (Bits{1} << m.square), -beta, -alpha,
+                                empties - 1);
+            if (aborted) return 0;
+            searchedOne = true;
+            best = v;
+            bestMove = m.square;
+            if (v > alpha) {
+                alpha = v;
+                if (v >= beta) goto done;
+            }
+            break;
+        }
+        {
+            const Bits odd = OddQuadrants(~(mover | other));
+            for (int i = 0; i < count; ++i) {
+                Move& m = list[i];
+                const Bits nextMover = mover | m.flips | (Bits{1} << m.square);
+                const Bits replies = Moves(other & ~m.flips, nextMover);
+                if (empties >= DeepOrderMin) {
+                    const int wide = Infinity * EvalScale * 8;
+                    m.score = -64 * (Count(replies) + Count(replies & Corners)) -
+                              DeepOrderWeight *
+                                  evalSearch(other & ~m.flips, nextMover, -wide, wide, OrderDepth(empties));
+                    // A move that leaves no reply first (the way to a wipe-out).
+                    if (replies == 0) m.score += 1 << 16;
+                } else {
+                    m.score = -64 * (Count(replies) + Count(replies & Corners)) -
+                              8 * Count(Frontier(nextMover, ~(nextMover | other)));
+                    if ((Bits{1} << m.square) & Corners) m.score += 32;
+                    if (replies == 0) m.score += 512;
+                }
+                if ((Bits{1} << m.square) & odd) m.score += 16;
+            }
+            // Insertion sort, best first; ties keep square order.
+            for (int i = 1; i < count; ++i) {
+                const Move m = list[i];
+                int j = i;
+                for (; j > 0 && list[j - 1].score < m.score; --j) list[j] = list[j - 1];
+                list[j] = m;
+            }
+        }
         for (int round = 0; round < 2; ++round) {
             const int total = round == 0 ? count : deferredCount;
             for (int k = 0; k < total; ++k) {
