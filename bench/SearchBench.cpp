@@ -13,6 +13,8 @@
 // input lines of wexel-search, to look at them on their own. At the end the
 // 16 positions slowest on one thread, over all levels, are searched again on
 // 1, 2, 4 and 8 threads: the speed-up of their total time on each.
+// WEXEL_BENCH_SETUPS=1 adds the set-up positions of bench/deep-setups.txt
+// (DeepSetups.h): it fails when a thread count decides differently.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,6 +35,9 @@
 #include "game/SquareWeights.h"
 #include "reference/ReferenceSearch.h"
 #include "seam/NullWindow.h"
+#ifdef WEXEL_DEEP_SETUPS
+#include "DeepSetups.h"
+#endif
 
 namespace wexel {
 namespace {
@@ -266,5 +271,9 @@ int main(int argc, char** argv) {
                     n, oneTotal / plainTotal, worst, MachineThreads(), allTotal / plainTotal);
     }
     ReportThreadCounts();
+#ifdef WEXEL_DEEP_SETUPS
+    return bench::ReportDeepSetups(WEXEL_DEEP_SETUPS);
+#else
     return 0;
+#endif
 }

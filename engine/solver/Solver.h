@@ -64,7 +64,7 @@ int FinalDifference(const SolvePosition& p);
 
 class Solver {
 public:
-    // A table of 2^tableBits entries (24 bytes each).
+    // A table of 2^tableBits entries (32 bytes each: two to a cache line).
     explicit Solver(int tableBits = 21);
     ~Solver();
     Solver(const Solver&) = delete;

@@ -42,6 +42,30 @@ using movegen::Count;
 inline Bits Flips(int b, Bits own, Bits opp) { return movegen::FlipsOf(b, own, opp); }
 inline Bits Moves(Bits own, Bits opp) { return movegen::LegalMoves(own, opp, ~(own | opp)); }
 
+// The squares next to each square (bit 8 * column + row).
+struct NeighbourTable {
+    Bits of[64] = {};
+    constexpr NeighbourTable() {
+        for (int b = 0; b < 64; ++b) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                for (int dr = -1; dr <= 1; ++dr) {
+                    const int c = b / 8 + dc;
+                    const int r = b % 8 + dr;
+                    if ((dc != 0 || dr != 0) && c >= 0 && c < 8 && r >= 0 && r < 8)
+                        of[b] |= Bits{1} << (8 * c + r);
+                }
+            }
+        }
+    }
+};
+constexpr NeighbourTable Neighbours{};
+
+// Flips, with the cheap test first that a move needs an opposing disc next
+// to its square (the last squares are tried whether legal or not).
+inline Bits FlipsNear(int b, Bits own, Bits opp) {
+    return (Neighbours.of[b] & opp) == 0 ? 0 : Flips(b, own, opp);
+}
+
 // Square s of the caller (a1 = 0, b1 = 1, ..., h8 = 63: row by row) is bit
 // 8 * column + row of the move generation: the board mirrored in its
 // a1-h8 diagonal. The mirror is its own inverse.
@@ -59,12 +83,20 @@ int MirroredSquare(int s) { return s == Pass || s == NoMove ? s : (s % 8) * 8 + 
 constexpr int Infinity = 100;
 // From this many empty squares on a position uses the table, sorts its
 // moves by the replies they leave and tries the stability cut-off.
-constexpr int TableMin = 7;
+constexpr int TableMin = 8;
+// Below the table, from this many on, the moves are still sorted by the
+// replies they leave.
+constexpr int SortMin = 6;
 // From this many on, threads leave moves another thread searches for later.
 constexpr int SpreadMin = 11;
 // From this many on, the table's bounds of the positions after each move are
 // looked at before any move is searched (one of them may cut off at once).
 constexpr int LookAheadMin = 12;
+// From this many on, moves are ordered by a shallow search over Evaluate
+// (deeper with more empty squares), weighed against the replies they leave.
+constexpr int DeepOrderMin = 15;
+constexpr int DeepOrderWeight = 4;
+constexpr int OrderDepth(int empties) { return empties >= 22 ? 3 : empties >= 18 ? 2 : 1; }
 // How often (in nodes of the main search) the stop flags are read.
 constexpr std::uint64_t StopCheckMask = 1023;
 
@@ -101,6 +133,30 @@ inline Bits Frontier(Bits discs, Bits empty) {
     return (column | (column << 8) | (column >> 8) | down | up) & empty;
 }
 
+// A rough static value of a position for the side to move, used only to
+// order moves (never as an answer): its moves against the opponent's
+// (corners counted again), the empty squares next to the opponent's discs
+// against those next to its own (where each side may move later), the
+// corners held, and the discs diagonally next to an empty corner (which
+// tend to give that corner away).
+// The squares diagonally next to the given corners.
+inline Bits XSquaresOf(Bits corners) {
+    // a1 = bit 0 -> b2 = bit 9; h1 = bit 56 -> g2 = bit 49; a8 = bit 7 -> b7 = bit 14; h8 = bit 63 -> g7 = bit 54.
+    return ((corners & 1) << 9) | ((corners >> 56 & 1) << 49) | ((corners >> 7 & 1) << 14) |
+           ((corners >> 63 & 1) << 54);
+}
+constexpr int EvalScale = 8; // evaluation units per disc of a final score
+inline int Evaluate(Bits mover, Bits other, Bits moverMoves) {
+    const Bits empty = ~(mover | other);
+    const Bits otherMoves = Moves(other, mover);
+    const Bits xSquares = XSquaresOf(empty & Corners);
+    return 16 * (Count(moverMoves) - Count(otherMoves)) +
+           16 * (Count(moverMoves & Corners) - Count(otherMoves & Corners)) +
+           4 * (Count(Frontier(other, empty)) - Count(Frontier(mover, empty))) +
+           96 * (Count(mover & Corners) - Count(other & Corners)) -
+           32 * (Count(mover & xSquares) - Count(other & xSquares));
+}
+
 struct Move {
     int square;
     Bits flips;
@@ -119,6 +175,7 @@ public:
     // The value of any position with `empties` empty squares.
     int node(Bits mover, Bits other, int alpha, int beta, int empties) {
         if (empties >= TableMin) return search(mover, other, alpha, beta, empties);
+        if (empties >= SortMin) return sorted(mover, other, alpha, beta, empties);
         if (empties >= 3) return shallow(mover, other, alpha, beta, empties);
         if (empties == 2) {
             const Bits e = ~(mover | other);
@@ -141,6 +198,10 @@ public:
             lower = known.lower;
             upper = known.upper;
         }
+        // After windows that failed the same way in a row, the next one
+        // goes further (by 2, then 6, 14, ...): far values take few windows.
+        int direction = 0;
+        int further = 0;
         while (lower < upper) {
             int g = std::clamp(guess, lower, upper);
             g += g & 1;
@@ -149,15 +210,45 @@ public:
             if (aborted) return 0;
             if (v <= g - 1) {
                 upper = std::min(upper, v);
-                guess = upper;
+                further = direction < 0 ? further * 2 + 2 : 0;
+                direction = -1;
+                guess = upper - further;
             } else if (v >= g + 1) {
                 lower = std::max(lower, v);
-                guess = lower;
+                further = direction > 0 ? further * 2 + 2 : 0;
+                direction = 1;
+                guess = lower + further;
             } else {
                 return v;
             }
         }
         return lower;
+    }
+
+    // A shallow alpha-beta search of `depth` plies over Evaluate, to order
+    // the moves of the deeper positions.
+    int evalSearch(Bits mover, Bits other, int alpha, int beta, int depth) {
+        ++nodes;
+        const Bits legal = Moves(mover, other);
+        if (depth == 0) return Evaluate(mover, other, legal);
+        if (legal == 0) {
+            if (Moves(other, mover) == 0) return EvalScale * FinalScore(mover, other);
+            return -evalSearch(other, mover, -beta, -alpha, depth);
+        }
+        int best = -Infinity * EvalScale * 8;
+        for (Bits l = legal; l != 0; l &= l - 1) {
+            const int s = std::countr_zero(l);
+            const Bits f = Flips(s, mover, other);
+            const int v = -evalSearch(other & ~f, mover | f | (Bits{1} << s), -beta, -alpha, depth - 1);
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    alpha = v;
+                    if (v >= beta) break;
+                }
+            }
+        }
+        return best;
     }
 
 private:
@@ -169,9 +260,9 @@ private:
     int lastOne(Bits mover, Bits other, int square) {
         ++nodes;
         const int m = Count(mover);
-        Bits f = Flips(square, mover, other);
+        Bits f = FlipsNear(square, mover, other);
         if (f != 0) return 2 * (m + Count(f)) - 62;
-        f = Flips(square, other, mover);
+        f = FlipsNear(square, other, mover);
         if (f != 0) return 2 * (m - Count(f)) - 64;
         const int difference = 2 * m - 63;
         return difference > 0 ? difference + 1 : difference - 1;
@@ -180,21 +271,21 @@ private:
     int lastTwo(Bits mover, Bits other, int alpha, int beta, int a, int b) {
         ++nodes;
         int best = -Infinity;
-        Bits f = Flips(a, mover, other);
+        Bits f = FlipsNear(a, mover, other);
         if (f != 0) {
             best = -lastOne(other & ~f, mover | f | (Bits{1} << a), b);
             if (best >= beta) return best;
         }
-        f = Flips(b, mover, other);
+        f = FlipsNear(b, mover, other);
         if (f != 0) {
             const int v = -lastOne(other & ~f, mover | f | (Bits{1} << b), a);
             if (v > best) best = v;
         }
         if (best > -Infinity) return best;
         // The mover passes.
-        f = Flips(a, other, mover);
+        f = FlipsNear(a, other, mover);
         if (f != 0) best = lastOne(mover & ~f, other | f | (Bits{1} << a), b);
-        f = Flips(b, other, mover);
+        f = FlipsNear(b, other, mover);
         if (f != 0) {
             const int v = lastOne(mover & ~f, other | f | (Bits{1} << b), a);
             if (best == -Infinity || v < best) best = v;
@@ -202,6 +293,44 @@ private:
         if (best > -Infinity) return best;
         (void)alpha;
         return FinalScore(mover, other);
+    }
+
+    // Below the table: the moves sorted by the replies they leave (corners
+    // counted twice), then the odd regions first.
+    int sorted(Bits mover, Bits other, int alpha, int beta, int empties) {
+        ++nodes;
+        const Bits legal = Moves(mover, other);
+        if (legal == 0) {
+            if (Moves(other, mover) == 0) return FinalScore(mover, other);
+            return -sorted(other, mover, -beta, -alpha, empties);
+        }
+        const Bits odd = OddQuadrants(~(mover | other));
+        Move list[32];
+        int count = 0;
+        for (Bits l = legal; l != 0; l &= l - 1) {
+            const int s = std::countr_zero(l);
+            const Bits f = FlipsNear(s, mover, other);
+            const Bits replies = Moves(other & ~f, mover | f | (Bits{1} << s));
+            int score = -64 * (Count(replies) + Count(replies & Corners));
+            if ((Bits{1} << s) & odd) score += 16;
+            int j = count++;
+            for (; j > 0 && list[j - 1].score < score; --j) list[j] = list[j - 1];
+            list[j] = {s, f, score};
+        }
+        int best = -Infinity;
+        for (int k = 0; k < count; ++k) {
+            const Move& m = list[k];
+            const int v = -node(other & ~m.flips, mover | m.flips | (Bits{1} << m.square), -beta, -alpha,
+                                empties - 1);
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    if (v >= beta) return v;
+                    alpha = v;
+                }
+            }
+        }
+        return best;
     }
 
     // A few empty squares: no table, no sorting; the moves of odd regions
@@ -216,7 +345,7 @@ private:
             while (candidates != 0) {
                 const int s = std::countr_zero(candidates);
                 candidates &= candidates - 1;
-                const Bits f = Flips(s, mover, other);
+                const Bits f = FlipsNear(s, mover, other);
                 if (f == 0) continue;
                 const Bits nextOther = other & ~f;
                 const Bits nextMover = mover | f | (Bits{1} << s);
@@ -290,33 +419,18 @@ private:
             m.square = s;
             m.flips = f;
             const Bits nextMover = mover | f | (Bits{1} << s);
-            if (empties >= LookAheadMin) {
-                Bounds after;
-                if (table_.probe(other & ~f, nextMover, HashOf(other & ~f, nextMover), after) &&
-                    -after.upper >= beta) {
-                    return -after.upper;
+            if (empties > TableMin) {
+                // The child will probe its bucket: fetch it now.
+                const std::uint64_t nextHash = HashOf(other & ~f, nextMover);
+                if (empties >= LookAheadMin) {
+                    Bounds after;
+                    if (table_.probe(other & ~f, nextMover, nextHash, after) && -after.upper >= beta) {
+                        return -after.upper;
+                    }
+                } else {
+                    table_.prefetch(nextHash);
                 }
             }
-            if (s == first) {
-                m.score = 1 << 20;
-                continue;
-            }
-            const Bits replies = Moves(other & ~f, nextMover);
-            m.score = -64 * (Count(replies) + Count(replies & Corners)) -
-                      8 * Count(Frontier(nextMover, ~(nextMover | other)));
-            if ((Bits{1} << s) & Corners) m.score += 32;
-            if (replies == 0) m.score += 512;
-        }
-        const Bits odd = OddQuadrants(~(mover | other));
-        for (int i = 0; i < count; ++i) {
-            if ((Bits{1} << list[i].square) & odd) list[i].score += 16;
-        }
-        // Insertion sort, best first; ties keep square order.
-        for (int i = 1; i < count; ++i) {
-            const Move m = list[i];
-            int j = i;
-            for (; j > 0 && list[j - 1].score < m.score; --j) list[j] = list[j - 1];
-            list[j] = m;
         }
 
         const bool spread = spread_ && empties >= SpreadMin;
@@ -326,6 +440,53 @@ private:
         int best = -Infinity;
         int bestMove = Bounds::NoSquare;
         bool searchedOne = false;
+        // The table's move first, before the others are scored: when it
+        // cuts off, as it mostly does, their scores are not needed.
+        for (int i = 0; i < count; ++i) {
+            if (list[i].square != first) continue;
+            const Move m = list[i];
+            list[i] = list[--count];
+            const int v = -node(other & ~m.flips, mover | m.flips | (Bits{1} << m.square), -beta, -alpha,
+                                empties - 1);
+            if (aborted) return 0;
+            searchedOne = true;
+            best = v;
+            bestMove = m.square;
+            if (v > alpha) {
+                alpha = v;
+                if (v >= beta) goto done;
+            }
+            break;
+        }
+        {
+            const Bits odd = OddQuadrants(~(mover | other));
+            for (int i = 0; i < count; ++i) {
+                Move& m = list[i];
+                const Bits nextMover = mover | m.flips | (Bits{1} << m.square);
+                const Bits replies = Moves(other & ~m.flips, nextMover);
+                if (empties >= DeepOrderMin) {
+                    const int wide = Infinity * EvalScale * 8;
+                    m.score = -64 * (Count(replies) + Count(replies & Corners)) -
+                              DeepOrderWeight *
+                                  evalSearch(other & ~m.flips, nextMover, -wide, wide, OrderDepth(empties));
+                    // A move that leaves no reply first (the way to a wipe-out).
+                    if (replies == 0) m.score += 1 << 16;
+                } else {
+                    m.score = -64 * (Count(replies) + Count(replies & Corners)) -
+                              8 * Count(Frontier(nextMover, ~(nextMover | other)));
+                    if ((Bits{1} << m.square) & Corners) m.score += 32;
+                    if (replies == 0) m.score += 512;
+                }
+                if ((Bits{1} << m.square) & odd) m.score += 16;
+            }
+            // Insertion sort, best first; ties keep square order.
+            for (int i = 1; i < count; ++i) {
+                const Move m = list[i];
+                int j = i;
+                for (; j > 0 && list[j - 1].score < m.score; --j) list[j] = list[j - 1];
+                list[j] = m;
+            }
+        }
         for (int round = 0; round < 2; ++round) {
             const int total = round == 0 ? count : deferredCount;
             for (int k = 0; k < total; ++k) {

@@ -44,7 +44,7 @@ public:
     void clear();
 
     bool probe(Bits mover, Bits other, std::uint64_t hash, Bounds& out) const {
-        const Slot* bucket = &slots_[(hash & mask_) * 2];
+        const Slot* bucket = buckets_[hash & mask_].slots;
         for (int i = 0; i < 2; ++i) {
             const std::uint64_t data = bucket[i].data.load(std::memory_order_relaxed);
             if ((bucket[i].mover.load(std::memory_order_relaxed) ^ data) == mover &&
@@ -63,7 +63,7 @@ public:
     // searches, the second takes whatever comes.
     void store(Bits mover, Bits other, std::uint64_t hash, int empties, int lower, int upper,
                int move) {
-        Slot* bucket = &slots_[(hash & mask_) * 2];
+        Slot* bucket = buckets_[hash & mask_].slots;
         Bounds old;
         if (probe(mover, other, hash, old)) {
             if (old.lower > lower) lower = old.lower;
@@ -84,15 +84,22 @@ public:
         slot->other.store(other ^ data, std::memory_order_relaxed);
     }
 
+    // Asks the processor to fetch the position's bucket, ahead of a probe.
+    void prefetch(std::uint64_t hash) const { __builtin_prefetch(&buckets_[hash & mask_]); }
+
 private:
     struct Slot {
         std::atomic<std::uint64_t> mover{0};
         std::atomic<std::uint64_t> other{0};
         std::atomic<std::uint64_t> data{0};
     };
+    // A bucket fills one cache line, so that a probe reads one line only.
+    struct alignas(64) Bucket {
+        Slot slots[2];
+    };
 
     std::size_t mask_;
-    std::unique_ptr<Slot[]> slots_;
+    std::unique_ptr<Bucket[]> buckets_;
 };
 
 } // namespace wexel::solver
