@@ -150,6 +150,8 @@ inline constexpr ControlRow ControlTable[] = {
     rows::Check(Control::StatusLine1, "StatusLine1", "Status line", "Ctrl+T"),
     rows::Check(Control::MoveList1, "MoveList1", "Move list", "Ctrl+K"),
     rows::Check(Control::Coordinates1, "Coordinates1", "Coordinates"),
+    rows::Check(Control::MoveValues1, "MoveValues1", "Move values"),
+    rows::Check(Control::GameChart1, "GameChart1", "Game chart"),
     // The menu bar.
     rows::Item(Control::About1, "About1", "About"),
 };

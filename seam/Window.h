@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,8 @@ enum class Control {
     StatusLine1,  // "Status line"
     MoveList1,    // "Move list"
     Coordinates1, // "Coordinates"
+    MoveValues1,  // "Move values"
+    GameChart1,   // "Game chart"
     // the command on the menu bar
     About1, // the about box
 };
@@ -157,6 +160,17 @@ public:
         RunInPlace(job);
         return true;
     }
+    // Starts `job` off the window's thread and returns at once, while the
+    // window goes on handling events; its values are received on the
+    // window's thread, then `ended` runs there, with true when the job ran to
+    // its end. One such job at a time, beside the computer's search. Here it
+    // runs at once on the calling thread, ended included.
+    virtual void startBackground(Job& job, std::function<void(bool ran)> ended) {
+        RunInPlace(job);
+        ended(true);
+    }
+    // Asks the background job to stop; its `ended` still follows.
+    virtual void stopBackground() {}
 
 protected:
     // The cell (column, row) of picture() has just been painted.

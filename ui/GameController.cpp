@@ -18,7 +18,8 @@ namespace wexel {
 
 GameController::GameController(Window& window, SettingsFile settings, GameFileWindow* files)
     : window_(window), files_(files), settings_(std::move(settings)), view_(window_, settings_),
-      recent_(RecentGames::Beside(settings_)), state_(std::make_unique<GameState>()) {
+      recent_(RecentGames::Beside(settings_)), state_(std::make_unique<GameState>()),
+      analysis_(window_, *state_, view_.options()) {
     GameState& g = *state_;
     Window& w = window_;
     ClearGameState(g);
@@ -50,9 +51,11 @@ void GameController::run(std::function<void()> command) {
         return;
     }
     running_ = true;
+    analysis_.commandStarts();
     command();
     running_ = false;
     runKept();
+    if (!ending_ && !running_) analysis_.follow();
 }
 
 void GameController::runKept() {
@@ -60,8 +63,10 @@ void GameController::runKept() {
         Kept next = std::move(kept_.front());
         kept_.pop_front();
         running_ = next.command;
+        if (next.command) analysis_.commandStarts();
         next.what();
         running_ = false;
+        if (next.command && !ending_ && !running_) analysis_.follow();
     }
 }
 
@@ -78,6 +83,7 @@ void GameController::later(std::function<void()> what) {
 void GameController::endNow() {
     ending_ = true;
     kept_.clear();
+    analysis_.end();
 }
 
 void GameController::trigger(Control control) {
@@ -184,6 +190,8 @@ void GameController::triggerNow(Control control) {
     case Control::StatusLine1:
     case Control::MoveList1:
     case Control::Coordinates1:
+    case Control::MoveValues1:
+    case Control::GameChart1:
         view_.toggle(control, g);
         break;
     case Control::Label2:
@@ -248,11 +256,13 @@ void GameController::activated() {
     run([this] { hinton(*state_, window_); });
 }
 void GameController::closing() {
+    analysis_.end();
     WriteLevel(*state_, settings_);
 }
 
 void GameController::attachView(ViewPanel& panel) {
     view_.attach(panel, *state_);
+    analysis_.attach(panel);
 }
 void GameController::showEntry(int n) {
     run([this, n] {

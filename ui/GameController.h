@@ -12,6 +12,7 @@
 #include "engine/SettingsFile.h"
 #include "game/GameState.h"
 #include "seam/Window.h"
+#include "ui/Analysis.h"
 #include "ui/GameView.h"
 #include "ui/RecentGames.h"
 
@@ -69,6 +70,7 @@ public:
     const GameState& state() const { return *state_; }
     GameState& state() { return *state_; }
     const GameView& view() const { return view_; }
+    const Analysis& analysis() const { return analysis_; }
     // The games opened or saved lately, as the list file holds them now.
     const RecentGames& recentGames() {
         recent_.reload();
@@ -98,6 +100,9 @@ private:
         bool command;
     };
     std::deque<Kept> kept_;
+    // Solves what the View menu's move values and game chart show; stopped
+    // while a command runs.
+    Analysis analysis_;
 };
 
 } // namespace wexel

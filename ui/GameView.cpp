@@ -13,6 +13,7 @@ GameView::GameView(Window& window, const SettingsFile& settings)
     options_ = ReadViewOptions(file_);
     window_.setMarksLastMove(options_.LastMove);
     for (const Control item : ViewItems) window_.setChecked(item, OptionOf(options_, item));
+    for (const Control item : AnalysisItems) window_.setChecked(item, OptionOf(options_, item));
 }
 
 void GameView::attach(ViewPanel& panel, const GameState& g) {

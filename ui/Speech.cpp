@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/Transcript.h"
+#include "ui/Analysis.h"
 
 namespace wexel {
 
@@ -31,6 +32,14 @@ std::string CellContent(int image) {
 
 std::string CellText(int column, int row, int image) {
     return SquareName(column, row) + ", " + CellContent(image);
+}
+
+std::string ValueSpeech(int value, bool best) {
+    return "value " + ValueText(value) + (best ? ", best move" : "");
+}
+
+std::string CellWithValue(const std::string& cell, const std::string& value) {
+    return cell + ", " + value;
 }
 
 std::string PlayedText(Side side, int square) {

@@ -21,6 +21,12 @@ std::string CellContent(int image);
 // "f5, black".
 std::string CellText(int column, int row, int image);
 
+// What a screen reader hears of a move value on its square: "value +6",
+// "value -4, best move"; and a cell's text with it: "e6, empty, legal move,
+// value +6".
+std::string ValueSpeech(int value, bool best);
+std::string CellWithValue(const std::string& cell, const std::string& value);
+
 // "You played d3", "Wexel passes".
 std::string PlayedText(Side side, int square);
 

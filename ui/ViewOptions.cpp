@@ -17,6 +17,8 @@ constexpr ViewItem Items[] = {
     {Control::StatusLine1, &ViewOptions::StatusLine, "StatusLine"},
     {Control::MoveList1, &ViewOptions::MoveList, "MoveList"},
     {Control::Coordinates1, &ViewOptions::Coordinates, "Coordinates"},
+    {Control::MoveValues1, &ViewOptions::MoveValues, "MoveValues"},
+    {Control::GameChart1, &ViewOptions::GameChart, "GameChart"},
 };
 
 const ViewItem& Find(Control item) {

@@ -18,17 +18,23 @@ struct ViewOptions {
     bool MoveList = false;
     // a..h above and below the board, 1..8 beside it.
     bool Coordinates = false;
+    // The exact value of each legal move near the end of the game.
+    bool MoveValues = false;
+    // The discs and values of the line of play in a chart below the board.
+    bool GameChart = false;
 
     bool operator==(const ViewOptions&) const = default;
 };
 
 inline constexpr const char* ViewOptionsFileName = "View.ini";
 
-// The View menu's items, in the order of the menu.
+// The View menu's items of what the window shows, in the order of the menu.
 inline constexpr Control ViewItems[] = {Control::LastMove1, Control::StatusLine1,
                                         Control::MoveList1, Control::Coordinates1};
+// Its items of the analysis, after them.
+inline constexpr Control AnalysisItems[] = {Control::MoveValues1, Control::GameChart1};
 
-// The option of a View item (one of ViewItems).
+// The option of a View item (one of ViewItems or AnalysisItems).
 bool& OptionOf(ViewOptions& options, Control item);
 bool OptionOf(const ViewOptions& options, Control item);
 

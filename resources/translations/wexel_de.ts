@@ -112,6 +112,14 @@
         <translation>Koordinaten</translation>
     </message>
     <message>
+        <source>Move values</source>
+        <translation>Zugwerte</translation>
+    </message>
+    <message>
+        <source>Game chart</source>
+        <translation>Partieverlauf</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Über</translation>
     </message>
@@ -242,6 +250,30 @@
     <message>
         <source>pass</source>
         <translation>passt</translation>
+    </message>
+    <message>
+        <source>%1. %2: black %3, white %4</source>
+        <translation>%1. %2: Schwarz %3, Weiß %4</translation>
+    </message>
+    <message>
+        <source>%1; value %2 for you</source>
+        <translation>%1; Wert %2 für dich</translation>
+    </message>
+    <message>
+        <source>%1; lost %2, best %3</source>
+        <translation>%1; verlor %2, besser %3</translation>
+    </message>
+    <message>
+        <source>%1; lost %2</source>
+        <translation>%1; verlor %2</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>set up</source>
+        <translation>Aufbau</translation>
     </message>
     <message>
         <source>Fun1</source>
@@ -378,6 +410,14 @@
     <message>
         <source>%1, empty, legal move</source>
         <translation>%1, leer, möglicher Zug</translation>
+    </message>
+    <message>
+        <source>%1, value %2</source>
+        <translation>%1, Wert %2</translation>
+    </message>
+    <message>
+        <source>%1, value %2, best move</source>
+        <translation>%1, Wert %2, bester Zug</translation>
     </message>
     <message>
         <source>%1, hint</source>

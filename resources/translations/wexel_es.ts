@@ -112,6 +112,14 @@
         <translation>Coordenadas</translation>
     </message>
     <message>
+        <source>Move values</source>
+        <translation>Valor de las jugadas</translation>
+    </message>
+    <message>
+        <source>Game chart</source>
+        <translation>Gráfico de la partida</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -242,6 +250,30 @@
     <message>
         <source>pass</source>
         <translation>pasa</translation>
+    </message>
+    <message>
+        <source>%1. %2: black %3, white %4</source>
+        <translation>%1. %2: negras %3, blancas %4</translation>
+    </message>
+    <message>
+        <source>%1; value %2 for you</source>
+        <translation>%1; valor %2 para ti</translation>
+    </message>
+    <message>
+        <source>%1; lost %2, best %3</source>
+        <translation>%1; pierde %2, mejor %3</translation>
+    </message>
+    <message>
+        <source>%1; lost %2</source>
+        <translation>%1; pierde %2</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <source>set up</source>
+        <translation>preparada</translation>
     </message>
     <message>
         <source>Fun1</source>
@@ -378,6 +410,14 @@
     <message>
         <source>%1, empty, legal move</source>
         <translation>%1, vacía, jugada legal</translation>
+    </message>
+    <message>
+        <source>%1, value %2</source>
+        <translation>%1, valor %2</translation>
+    </message>
+    <message>
+        <source>%1, value %2, best move</source>
+        <translation>%1, valor %2, mejor jugada</translation>
     </message>
     <message>
         <source>%1, hint</source>

@@ -112,6 +112,14 @@
         <translation>Coordonnées</translation>
     </message>
     <message>
+        <source>Move values</source>
+        <translation>Valeur des coups</translation>
+    </message>
+    <message>
+        <source>Game chart</source>
+        <translation>Graphique de la partie</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -242,6 +250,30 @@
     <message>
         <source>pass</source>
         <translation>passe</translation>
+    </message>
+    <message>
+        <source>%1. %2: black %3, white %4</source>
+        <translation>%1. %2 : noirs %3, blancs %4</translation>
+    </message>
+    <message>
+        <source>%1; value %2 for you</source>
+        <translation>%1 ; valeur %2 pour toi</translation>
+    </message>
+    <message>
+        <source>%1; lost %2, best %3</source>
+        <translation>%1 ; perd %2, meilleur %3</translation>
+    </message>
+    <message>
+        <source>%1; lost %2</source>
+        <translation>%1 ; perd %2</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>set up</source>
+        <translation>composition</translation>
     </message>
     <message>
         <source>Fun1</source>
@@ -378,6 +410,14 @@
     <message>
         <source>%1, empty, legal move</source>
         <translation>%1, vide, coup légal</translation>
+    </message>
+    <message>
+        <source>%1, value %2</source>
+        <translation>%1, valeur %2</translation>
+    </message>
+    <message>
+        <source>%1, value %2, best move</source>
+        <translation>%1, valeur %2, meilleur coup</translation>
     </message>
     <message>
         <source>%1, hint</source>

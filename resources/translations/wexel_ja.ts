@@ -112,6 +112,14 @@
         <translation>座標</translation>
     </message>
     <message>
+        <source>Move values</source>
+        <translation>手の評価値</translation>
+    </message>
+    <message>
+        <source>Game chart</source>
+        <translation>対局グラフ</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>情報</translation>
     </message>
@@ -242,6 +250,30 @@
     <message>
         <source>pass</source>
         <translation>パス</translation>
+    </message>
+    <message>
+        <source>%1. %2: black %3, white %4</source>
+        <translation>%1. %2: 黒 %3、白 %4</translation>
+    </message>
+    <message>
+        <source>%1; value %2 for you</source>
+        <translation>%1; あなたの評価値 %2</translation>
+    </message>
+    <message>
+        <source>%1; lost %2, best %3</source>
+        <translation>%1; %2 の損、最善 %3</translation>
+    </message>
+    <message>
+        <source>%1; lost %2</source>
+        <translation>%1; %2 の損</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>set up</source>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Fun1</source>
@@ -378,6 +410,14 @@
     <message>
         <source>%1, empty, legal move</source>
         <translation>%1、空き、打てる場所</translation>
+    </message>
+    <message>
+        <source>%1, value %2</source>
+        <translation>%1、評価値 %2</translation>
+    </message>
+    <message>
+        <source>%1, value %2, best move</source>
+        <translation>%1、評価値 %2、最善手</translation>
     </message>
     <message>
         <source>%1, hint</source>

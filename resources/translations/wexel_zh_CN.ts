@@ -112,6 +112,14 @@
         <translation>坐标</translation>
     </message>
     <message>
+        <source>Move values</source>
+        <translation>着法价值</translation>
+    </message>
+    <message>
+        <source>Game chart</source>
+        <translation>对局图表</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -242,6 +250,30 @@
     <message>
         <source>pass</source>
         <translation>停一手</translation>
+    </message>
+    <message>
+        <source>%1. %2: black %3, white %4</source>
+        <translation>%1. %2：黑 %3，白 %4</translation>
+    </message>
+    <message>
+        <source>%1; value %2 for you</source>
+        <translation>%1；对你的价值 %2</translation>
+    </message>
+    <message>
+        <source>%1; lost %2, best %3</source>
+        <translation>%1；损失 %2，最佳 %3</translation>
+    </message>
+    <message>
+        <source>%1; lost %2</source>
+        <translation>%1；损失 %2</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>开局</translation>
+    </message>
+    <message>
+        <source>set up</source>
+        <translation>摆棋</translation>
     </message>
     <message>
         <source>Fun1</source>
@@ -378,6 +410,14 @@
     <message>
         <source>%1, empty, legal move</source>
         <translation>%1，空，可落子</translation>
+    </message>
+    <message>
+        <source>%1, value %2</source>
+        <translation>%1，价值 %2</translation>
+    </message>
+    <message>
+        <source>%1, value %2, best move</source>
+        <translation>%1，价值 %2，最佳着法</translation>
     </message>
     <message>
         <source>%1, hint</source>

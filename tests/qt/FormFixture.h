@@ -2,7 +2,10 @@
 // settings file of its own; and ways to read what the window shows.
 #pragma once
 
+#include <QEvent>
 #include <QImage>
+#include <QObject>
+#include <QWidget>
 #include <QPoint>
 #include <QTemporaryDir>
 
@@ -28,6 +31,19 @@ QImage ClientOnScreen(TForm1& form);
 QImage OnScreen(TForm1& form, QWidget* widget);
 // The client area rendered afresh from the window's state.
 QImage ClientRendered(TForm1& form);
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
 
 class FormTest : public ::testing::Test {
 protected:

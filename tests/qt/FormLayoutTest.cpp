@@ -276,6 +276,8 @@ TEST_F(FormLayout, MenuBarHoldsGameLevelViewAndAbout) {
                                    {"StatusLine1", "Status line", "Ctrl+T", true},
                                    {"MoveList1", "Move list", "Ctrl+K", true},
                                    {"Coordinates1", "Coordinates", "", true},
+                                   {"MoveValues1", "Move values", "", true},
+                                   {"GameChart1", "Game chart", "", true},
                                });
 
     const QActionGroup* group = action(Control::Fun11)->actionGroup();

@@ -58,6 +58,8 @@ void GameInvariants::checkPress(const Action& a) {
     case Control::StatusLine1:
     case Control::MoveList1:
     case Control::Coordinates1:
+    case Control::MoveValues1:
+    case Control::GameChart1:
         checkView(c);
         return;
     case Control::Copymoves1:

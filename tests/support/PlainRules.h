@@ -3,6 +3,8 @@
 // fault in the game's.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +68,50 @@ inline int PlainPlay(std::int32_t* board, int square, int own) {
     board[square] = own;
     for (int i = 0; i < n; ++i) board[flips[i]] = own;
     return n;
+}
+
+// A whole board of square codes, to copy and play on.
+using PlainBoard = std::array<std::int32_t, BoardSize>;
+
+inline PlainBoard BoardOf(const std::int32_t* squares) {
+    PlainBoard b;
+    std::copy(squares, squares + BoardSize, b.begin());
+    return b;
+}
+
+// The final disc difference for `own`, the empty squares to the winner.
+inline int PlainFinal(const PlainBoard& b, int own) {
+    int mine = 0, theirs = 0, empty = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int code = b[SquareOf(x, y)];
+            mine += code == own;
+            theirs += code == 3 - own;
+            empty += code == 0;
+        }
+    }
+    const int diff = mine - theirs;
+    return diff > 0 ? diff + empty : diff < 0 ? diff - empty : 0;
+}
+
+// The exact value for `own` to move under perfect play: every move of both
+// sides, no pruning (a few seconds from 12 empty squares on).
+inline int PlainValue(const PlainBoard& b, int own, bool passed = false) {
+    const std::vector<int> moves = PlainMoves(b.data(), own);
+    if (moves.empty()) return passed ? PlainFinal(b, own) : -PlainValue(b, 3 - own, true);
+    int best = -65;
+    for (const int square : moves) {
+        PlainBoard after = b;
+        PlainPlay(after.data(), square, own);
+        best = std::max(best, -PlainValue(after, 3 - own));
+    }
+    return best;
+}
+
+// The value for `own` of its move on `square`.
+inline int PlainMoveValue(PlainBoard b, int square, int own) {
+    PlainPlay(b.data(), square, own);
+    return -PlainValue(b, 3 - own);
 }
 
 } // namespace wexel::test

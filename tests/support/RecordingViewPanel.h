@@ -19,12 +19,20 @@ public:
         statuses.push_back(line);
     }
     void showMoveList(const MoveList& list) override { moves = list; }
+    void showMoveValues(const MoveValues& v) override {
+        values = v;
+        valuesSeen.push_back(v);
+    }
+    void showChart(const GameChart& c) override { chart = c; }
 
     ViewOptions options;
     int arranged = 0;
     StatusLine status;
     std::vector<StatusLine> statuses;
     MoveList moves;
+    MoveValues values;
+    std::vector<MoveValues> valuesSeen;
+    GameChart chart;
 };
 
 } // namespace wexel::test

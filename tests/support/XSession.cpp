@@ -39,13 +39,22 @@ QString Xdotool(const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-XSession::XSession(const QString& program, const XSessionSetup& setup) : scale_(setup.scale) {
+XSession::XSession(const QString& program, const XSessionSetup& setup)
+    : scale_(setup.scale), belowClient_(setup.belowClient) {
     if (!home_.isValid()) XFail("no temporary folder");
     if (!setup.settings.isEmpty()) {
         QDir().mkpath(QFileInfo(settingsPath()).path());
         QFile file(settingsPath());
         if (!file.open(QIODevice::WriteOnly) || file.write(setup.settings) != setup.settings.size())
             XFail("cannot write the settings file");
+    }
+    if (!setup.viewOptions.isEmpty()) {
+        const QString view = QFileInfo(settingsPath()).path() + QStringLiteral("/View.ini");
+        QDir().mkpath(QFileInfo(view).path());
+        QFile file(view);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(setup.viewOptions) != setup.viewOptions.size())
+            XFail("cannot write the view options file");
     }
     if (setup.inChild) game_.setChildProcessModifier(setup.inChild);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -88,8 +97,10 @@ void XSession::readGeometry() {
         if (key == "HEIGHT") frame_.setHeight(value.toInt());
     }
     // The client area is the bottom of the window, below the menu bar:
-    // 396 x 460 logical pixels at the board's default size.
-    client_ = QPoint(frame_.left(), frame_.bottom() + 1 - int(ClientHeight * scale_));
+    // 396 x 460 logical pixels at the board's default size, and what a View
+    // option shows below it.
+    client_ = QPoint(frame_.left(),
+                     frame_.bottom() + 1 - int((ClientHeight + belowClient_) * scale_));
 }
 
 void XSession::resizeTo(const QSize& size, double boardScale) {

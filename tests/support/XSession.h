@@ -47,6 +47,11 @@ T WaitFor(const char* what, int seconds, const std::function<std::optional<T>()>
 struct XSessionSetup {
     // The settings file as the program finds it; none when empty.
     QByteArray settings;
+    // The View menu's options file beside it (View.ini); none when empty.
+    QByteArray viewOptions;
+    // What the window shows below the client area (a View option's panel),
+    // in logical pixels.
+    int belowClient = 0;
     // Runs in the program's own process just before it starts.
     std::function<void()> inChild;
     // The device pixel ratio the program runs with.
@@ -106,6 +111,7 @@ private:
     QRect frame_;
     QPoint client_;
     double scale_ = 1;
+    int belowClient_ = 0;
     void readGeometry();
 };
 

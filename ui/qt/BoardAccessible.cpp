@@ -40,7 +40,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!board_ || t != QAccessible::Name) return {};
-        return Translated(CellText(column_, row_, board_->picture().at(column_, row_)));
+        return board_->cellText(column_, row_);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {

@@ -4,6 +4,7 @@
 #include <QRegion>
 
 #include "ui/qt/ClientScale.h"
+#include "ui/qt/Fonts.h"
 
 namespace wexel {
 
@@ -65,6 +66,21 @@ void BoardPainter::paint(QPainter& painter, const QRegion& dirty, const BoardPic
         const QRect box = band.translated(at.device);
         painter.fillRect(QRectF(logical(box.topLeft()), QSizeF(box.size()) / ratio),
                          cursor->color);
+    }
+}
+
+void PaintMoveValues(QPainter& painter, const MoveValues& values, double scale) {
+    const QFont best = ScaledFont(DesignFont(DesignFace::Arial, 13, Bold), scale);
+    const QFont other = ScaledFont(DesignFont(DesignFace::Arial, 13), scale);
+    for (const SquareValue& v : values.squares) {
+        painter.setFont(v.best ? best : other);
+        painter.setPen(v.best ? BestValueColor : OtherValueColor);
+        const QRect cell = Scaled(BoardPainter::cellRect(v.square / 10, v.square % 10), scale);
+        const QString text = QString::fromStdString(ValueText(v.value));
+        // On the empty square's field, over the marker that may be there.
+        const QRect box = painter.boundingRect(cell, Qt::AlignCenter, text).adjusted(-1, 0, 1, 0);
+        painter.fillRect(box & cell.adjusted(2, 2, -2, -2), EmptyField);
+        painter.drawText(cell, Qt::AlignCenter, text);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "resources/Pictures.h"
 #include "seam/Window.h"
+#include "ui/Analysis.h"
 
 class QPainter;
 class QRegion;
@@ -47,5 +48,13 @@ private:
     // The cells drawn for the ratio in use.
     pictures::CellCache drawn_;
 };
+
+// The move values over their squares ("+6", "0", "-4", from the human's
+// side), centred on each cell on the empty square's field, which hides the
+// marker below: the best ones bold and green, the others dark grey.
+void PaintMoveValues(QPainter& painter, const MoveValues& values, double scale = 1);
+inline const QColor BestValueColor(0, 120, 0);
+inline const QColor OtherValueColor(64, 64, 64);
+inline const QColor EmptyField(222, 225, 227);
 
 } // namespace wexel

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "ui/Speech.h"
 #include "ui/qt/BoardAccessible.h"
 #include "ui/qt/Translation.h"
 #include "ui/qt/ClientScale.h"
@@ -157,6 +158,24 @@ void BoardView::tellPending() {
     announcement_ = pending_ + QLatin1Char('.');
     pending_.clear();
     Announced(this);
+}
+
+void BoardView::setMoveValues(const MoveValues& values) {
+    std::array<std::string, 64> now;
+    for (const SquareValue& v : values.squares) {
+        now[(v.square % 10 - 1) * 8 + (v.square / 10 - 1)] = ValueSpeech(v.value, v.best);
+    }
+    for (int i = 0; i < 64; ++i) {
+        if (now[i] == values_[i]) continue;
+        values_[i] = now[i];
+        CellChanged(this, i % 8 + 1, i / 8 + 1);
+    }
+}
+
+QString BoardView::cellText(int column, int row) const {
+    const std::string cell = CellText(column, row, picture().at(column, row));
+    const std::string& value = values_[(row - 1) * 8 + (column - 1)];
+    return Translated(value.empty() ? cell : CellWithValue(cell, value));
 }
 
 } // namespace wexel

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "seam/Window.h"
+#include "ui/Analysis.h"
 #include "ui/BoardKeys.h"
 #include "ui/qt/BoardPainter.h"
 
@@ -61,6 +62,11 @@ public:
     // The last thing told.
     const QString& announcement() const { return announcement_; }
 
+    // The move values shown on the squares: each cell's name tells its own.
+    void setMoveValues(const MoveValues& values);
+    // What a screen reader hears of the cell of (column, row).
+    QString cellText(int column, int row) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +84,8 @@ private:
     QString pending_;
     bool holdTelling_ = false;
     QString announcement_;
+    // The value text of each cell ("value +6, best move"), empty for none.
+    std::array<std::string, 64> values_;
 };
 
 } // namespace wexel

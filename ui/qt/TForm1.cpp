@@ -132,6 +132,9 @@ protected:
         QPainter painter(this);
         form_.pieces_->paint(painter, event->region(), form_.picture(), devicePixelRatioF(),
                              form_.board_->cursor(), form_.scale());
+        if (!form_.moveValues_.squares.empty()) {
+            PaintMoveValues(painter, form_.moveValues_, form_.scale());
+        }
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -182,6 +185,7 @@ TForm1::TForm1(SettingsFile settings, QWidget* parent)
     createMenu();
     controller_ = std::make_unique<GameController>(*this, std::move(settings), this);
     panels_->onEntryClicked([this](int entry) { controller_->showEntry(entry); });
+    panels_->onMoveValues([this](const MoveValues& values) { showMoveValues(values); });
     controller_->attachView(*panels_);
     keys_ = std::make_unique<BoardKeys>(*controller_);
     board_->attach(*keys_);
@@ -298,8 +302,8 @@ void TForm1::createMenu() {
 
     QMenu* view = bar->addMenu(QStringLiteral("View"));
     view->setObjectName(QStringLiteral("View1"));
-    for (Control item :
-         {Control::LastMove1, Control::StatusLine1, Control::MoveList1, Control::Coordinates1}) {
+    for (Control item : {Control::LastMove1, Control::StatusLine1, Control::MoveList1,
+                         Control::Coordinates1, Control::MoveValues1, Control::GameChart1}) {
         addItem(view, item);
     }
 
@@ -454,6 +458,28 @@ void TForm1::played(Side side, int square) {
     board_->announce(PlayedText(side, square));
 }
 
+void TForm1::startBackground(Job& job, std::function<void(bool)> ended) {
+    if (!analysisRunner_) analysisRunner_ = std::make_unique<JobRunner>();
+    if (analysisRunner_->start(job, ended)) return;
+    // No thread to be had: the job runs here, as without a window.
+    RunInPlace(job);
+    ended(true);
+}
+
+void TForm1::stopBackground() {
+    if (analysisRunner_) analysisRunner_->stop();
+}
+
+bool TForm1::analysing() const {
+    return analysisRunner_ && analysisRunner_->busy();
+}
+
+void TForm1::showMoveValues(const MoveValues& values) {
+    moveValues_ = values;
+    board_->setMoveValues(values);
+    client_->update(Scaled(QRect(CellLeft(1), CellTop(1), 8 * 48 + 1, 8 * 48 + 1), scale()));
+}
+
 bool TForm1::runJob(Job& job) {
     if (!runner_) runner_ = std::make_unique<JobRunner>();
     hold_->begin();
@@ -528,6 +554,9 @@ void TForm1::cellPainted(int column, int row) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // The analysis is called off at once; the worker is waited for with
+    // the window.
+    stopBackground();
     if (runner_ && runner_->busy()) {
         // Closed while the computer thinks: the program ends at once. The
         // search is called off, the rest of the turn and the input held

@@ -8,9 +8,11 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "seam/Window.h"
+#include "ui/Analysis.h"
 #include "ui/GameFileWindow.h"
 
 class QAction;
@@ -61,6 +63,14 @@ public:
     // Runs the search on a thread of its own; the window stays live (see
     // JobRunner.h and InputHold.h).
     bool runJob(Job& job) override;
+    // The analysis of the View menu's move values and chart, on a worker of
+    // its own.
+    void startBackground(Job& job, std::function<void(bool ran)> ended) override;
+    void stopBackground() override;
+    // A background job is running or ending.
+    bool analysing() const;
+    // The values the board shows on its legal squares.
+    const MoveValues& moveValues() const { return moveValues_; }
 
     // What the commands that keep and share games need of the window.
     std::optional<std::filesystem::path> chooseGameToOpen() override;
@@ -96,6 +106,7 @@ private:
     void centreOnPrimaryScreen();
     void scaleTo(double scale);
     void fitOnScreen();
+    void showMoveValues(const MoveValues& values);
 
     ClientArea* client_ = nullptr;
     std::unique_ptr<ClientScaler> scaler_;
@@ -123,6 +134,9 @@ private:
     // works for.
     std::unique_ptr<InputHold> hold_;
     std::unique_ptr<JobRunner> runner_;
+    // The analysis's worker, gone before the computer's.
+    std::unique_ptr<JobRunner> analysisRunner_;
+    MoveValues moveValues_;
 };
 
 } // namespace wexel

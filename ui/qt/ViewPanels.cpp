@@ -12,6 +12,7 @@
 #include "seam/Window.h"
 #include "ui/qt/ClientScale.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/GameChartWidget.h"
 #include "ui/qt/MoveListWidget.h"
 #include "ui/qt/StatusLineWidget.h"
 #include "ui/qt/WindowPlacement.h"
@@ -20,12 +21,13 @@ namespace wexel {
 
 ViewPanels::ViewPanels(const QPixmap& lightDisc, const QPixmap& darkDisc, QWidget* parent)
     : QWidget(parent), status_(new StatusLineWidget(lightDisc, darkDisc, this)),
-      moves_(new MoveListWidget(lightDisc, darkDisc, this)) {
+      moves_(new MoveListWidget(lightDisc, darkDisc, this)), chart_(new GameChartWidget(this)) {
     setObjectName(QStringLiteral("ViewPanels"));
     setAutoFillBackground(true);
     status_->setAutoFillBackground(true);
     status_->hide();
     moves_->hide();
+    chart_->hide();
     moves_->setGeometry(ClientWidth, 0, MoveListWidget::Width, ClientHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     resize(ClientWidth, ClientHeight);
@@ -43,7 +45,8 @@ QSize ViewPanels::designInner() const {
 
 QSize ViewPanels::fixedPart() const {
     return QSize(options_.MoveList ? MoveListWidget::Width : 0,
-                 options_.StatusLine ? StatusLineWidget::Height : 0);
+                 (options_.StatusLine ? StatusLineWidget::Height : 0) +
+                     (options_.GameChart ? GameChartWidget::Height : 0));
 }
 
 QSize ViewPanels::sizeAt(double scale) const {
@@ -68,6 +71,7 @@ void ViewPanels::arrange(const ViewOptions& options) {
     margin_ = options.Coordinates ? CoordinateBand : 0;
     status_->setVisible(options.StatusLine);
     moves_->setVisible(options.MoveList);
+    chart_->setVisible(options.GameChart);
     updateGeometry();
     setMinimumSize(minimumSizeHint());
     // What the panels add may not fit the screen at the board's size: the
@@ -127,7 +131,9 @@ void ViewPanels::layOut() {
         client_->move(client.topLeft());
     }
     moves_->setGeometry(inner.width(), 0, MoveListWidget::Width, inner.height());
-    status_->setGeometry(0, inner.height(), width(), StatusLineWidget::Height);
+    const int chart = options_.GameChart ? GameChartWidget::Height : 0;
+    chart_->setGeometry(0, inner.height(), inner.width(), GameChartWidget::Height);
+    status_->setGeometry(0, inner.height() + chart, width(), StatusLineWidget::Height);
     if (scale != scale_) {
         scale_ = scale;
         if (scaleChanged_) scaleChanged_(scale);
@@ -165,8 +171,17 @@ void ViewPanels::showMoveList(const MoveList& list) {
     moves_->showList(list);
 }
 
+void ViewPanels::showMoveValues(const MoveValues& values) {
+    if (values_) values_(values);
+}
+
+void ViewPanels::showChart(const GameChart& chart) {
+    chart_->showChart(chart);
+}
+
 void ViewPanels::onEntryClicked(std::function<void(int entry)> run) {
-    moves_->onEntryClicked = std::move(run);
+    moves_->onEntryClicked = run;
+    chart_->onEntryClicked = std::move(run);
 }
 
 void ViewPanels::keepWindowOnScreen() {

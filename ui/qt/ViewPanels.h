@@ -1,6 +1,7 @@
 // The main window's central widget: the client area at its top left, and,
 // as the View menu has them on, the coordinates in a band around it, the
-// move list at its right and the status line below all. The window grows by
+// move list at its right, the game chart below them and the status line
+// below all. The window grows by
 // what they take and keeps on the screen; with all off it is the client
 // area alone. The client area and the coordinates are shown at the largest
 // scale at which they fit the room the window gives (see ClientScale.h);
@@ -16,6 +17,7 @@
 
 namespace wexel {
 
+class GameChartWidget;
 class MoveListWidget;
 class StatusLineWidget;
 
@@ -44,9 +46,15 @@ public:
     QSize minimumSizeHint() const override;
     void showStatus(const StatusLine& line) override;
     void showMoveList(const MoveList& list) override;
+    void showMoveValues(const MoveValues& values) override;
+    void showChart(const GameChart& chart) override;
+    // Runs with the move values the board is to show.
+    void onMoveValues(std::function<void(const MoveValues&)> run) { values_ = std::move(run); }
+    GameChartWidget* chart() const { return chart_; }
 
     StatusLineWidget* statusLine() const { return status_; }
-    // Runs with the record entry of a clicked row of the move list.
+    // Runs with the record entry of a clicked row of the move list or a
+    // clicked point of the chart.
     void onEntryClicked(std::function<void(int entry)> run);
 
     // The width of the band of coordinates on each side of the client
@@ -77,6 +85,8 @@ private:
 
     StatusLineWidget* status_;
     MoveListWidget* moves_;
+    GameChartWidget* chart_;
+    std::function<void(const MoveValues&)> values_;
 };
 
 } // namespace wexel
