@@ -36,6 +36,12 @@ struct SolveOptions {
     // When set (from any thread), the solve ends within milliseconds and its
     // result says it is not complete.
     const std::atomic<bool>* stop = nullptr;
+    // Only whether the side to move wins, draws or loses under perfect play,
+    // found by searches around 0 (much cheaper than the exact value): every
+    // value of the result, the best one's and with allMoves each move's, is
+    // then +1, 0 or -1, the best move is the first in the search's order of
+    // those with the best of them, and the line holds that move alone.
+    bool winDrawLoss = false;
 };
 
 struct MoveValue {

@@ -225,6 +225,13 @@ public:
         return lower;
     }
 
+    // The sign of the value: +1, 0 or -1. Values are even, so the window
+    // (-1, 1) holds 0 alone and one search settles it.
+    int sign(Bits mover, Bits other, int empties) {
+        const int v = node(mover, other, -1, 1, empties);
+        return v > 0 ? 1 : v < 0 ? -1 : 0;
+    }
+
     // A shallow alpha-beta search of `depth` plies over Evaluate, to order
     // the moves of the deeper positions.
     int evalSearch(Bits mover, Bits other, int alpha, int beta, int depth) {
@@ -567,15 +574,16 @@ struct RootAnswer {
 };
 
 // The root procedure every thread runs. Returns false when stopped.
-bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, RootAnswer& answer) {
+bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, bool winDrawLoss, RootAnswer& answer) {
     const int empties = 64 - Count(mover | other);
     if (Moves(mover, other) == 0) {
         if (Moves(other, mover) == 0) {
-            answer.value = FinalScore(mover, other);
+            const int final = FinalScore(mover, other);
+            answer.value = winDrawLoss ? (final > 0) - (final < 0) : final;
             answer.best = NoMove;
             return true;
         }
-        answer.value = -s.exact(other, mover, empties, 0);
+        answer.value = winDrawLoss ? -s.sign(other, mover, empties) : -s.exact(other, mover, empties, 0);
         answer.best = Pass;
         return !s.aborted;
     }
@@ -587,7 +595,15 @@ bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, RootAnswer& ans
         const Bits nextOther = other & ~f;
         const Bits nextMover = mover | f | (Bits{1} << sq);
         int v;
-        if (allMoves || i == 0) {
+        if (winDrawLoss) {
+            if (!allMoves && best == 1) break; // nothing beats a win
+            if (allMoves || best != 0) {
+                v = -s.sign(nextOther, nextMover, empties - 1);
+            } else {
+                // After a draw only a win counts: does the reply lose?
+                v = -s.node(nextOther, nextMover, -1, 0, empties - 1) > 0 ? 1 : 0;
+            }
+        } else if (allMoves || i == 0) {
             v = -s.exact(nextOther, nextMover, empties - 1, best == -Infinity ? 0 : -best);
         } else {
             // Better than the best so far? Only then is its value needed.
@@ -648,6 +664,7 @@ struct ThreadWork {
     Bits mover;
     Bits other;
     bool allMoves;
+    bool winDrawLoss;
     RootAnswer answer;
     bool complete = false;
     std::vector<int>* line;
@@ -658,14 +675,16 @@ void Work(void* context, int index) {
     ThreadWork& w = *static_cast<ThreadWork*>(context);
     Searcher s(*w.shared, index != 0);
     if (index == 0) {
-        w.complete = RunRoot(s, w.mover, w.other, w.allMoves, w.answer);
+        w.complete = RunRoot(s, w.mover, w.other, w.allMoves, w.winDrawLoss, w.answer);
         w.shared->finished.store(true, std::memory_order_relaxed);
-        if (w.complete) {
+        if (w.complete && w.winDrawLoss) {
+            if (w.answer.best != NoMove) w.line->push_back(w.answer.best);
+        } else if (w.complete) {
             w.complete = ReadLine(s, w.mover, w.other, w.answer.value, w.answer.best, *w.line);
         }
     } else {
         RootAnswer ignored;
-        RunRoot(s, w.mover, w.other, w.allMoves, ignored);
+        RunRoot(s, w.mover, w.other, w.allMoves, w.winDrawLoss, ignored);
     }
     w.nodes[index] = s.nodes;
 }
@@ -677,8 +696,8 @@ SolveResult Solve(const SolvePosition& p, const SolveOptions& options, SharedSol
     // Every move and pass of the longest line there can be: no allocation once
     // the search runs.
     result.line.reserve(128);
-    ThreadWork work{&shared, Mirrored(p.mover), Mirrored(p.other), options.allMoves, {}, false,
-                    &result.line, {}};
+    ThreadWork work{&shared, Mirrored(p.mover), Mirrored(p.other), options.allMoves, options.winDrawLoss,
+                    {}, false, &result.line, {}};
     shared.finished.store(false, std::memory_order_relaxed);
     if (shared.threads == 1) {
         Work(&work, 0);

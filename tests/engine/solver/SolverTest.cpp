@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/solver/PositionLine.h"
@@ -183,6 +184,63 @@ TEST(Solver, MatchesThePlainRulesAtThirteenAndFourteenEmptySquaresWhenAsked) {
     CheckAgainstPlainRules(SeededPositions(23, 4, 13, 14));
 }
 
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+// Win, draw or loss only: the sign of the plain value, for the best move and
+// for every move, a best move of the best sign, the same answer on one
+// thread and on four, on a table shared with exact solves.
+// Counts the draws among the positions in `draws`.
+void CheckWinDrawLossAgainstPlainRules(const std::vector<SolvePosition>& positions, int& draws) {
+    Solver solver(16);
+    for (const SolvePosition& p : positions) {
+        SCOPED_TRACE(Describe(p));
+        const std::map<int, int> plain = PlainMoveValues(p);
+        std::map<int, int> signs;
+        for (const auto& [square, value] : plain) signs[square] = Sign(value);
+        const int expected = Sign(PlainValue(p));
+        draws += expected == 0;
+        std::optional<SolveResult> first;
+        for (const int threads : {1, 4}) {
+            for (const bool allMoves : {true, false}) {
+                SCOPED_TRACE(std::to_string(threads) + " threads" + (allMoves ? ", all moves" : ""));
+                const SolveResult r =
+                    solver.solve(p, {.threads = threads, .allMoves = allMoves, .winDrawLoss = true});
+                ASSERT_TRUE(r.complete);
+                ASSERT_EQ(r.value, expected);
+                if (plain.empty()) {
+                    EXPECT_EQ(r.best, PlainCanMove(p.other, p.mover) ? solver::Pass : solver::NoMove);
+                } else {
+                    ASSERT_TRUE(signs.count(r.best));
+                    EXPECT_EQ(signs.at(r.best), expected);
+                }
+                EXPECT_EQ(r.line, r.best == solver::NoMove ? std::vector<int>{} : std::vector<int>{r.best});
+                if (allMoves) {
+                    std::map<int, int> values;
+                    for (const MoveValue& m : r.moves) values[m.square] = m.value;
+                    EXPECT_EQ(values, signs);
+                } else {
+                    EXPECT_TRUE(r.moves.empty());
+                }
+                if (!first) {
+                    first = r;
+                } else {
+                    EXPECT_EQ(r.best, first->best);
+                }
+            }
+        }
+        // The exact solve on the same table agrees in sign.
+        EXPECT_EQ(Sign(solver.solve(p, {.threads = 1}).value), expected);
+    }
+}
+
+TEST(Solver, WinDrawLossIsTheSignOfThePlainValue) {
+    int draws = 0;
+    CheckWinDrawLossAgainstPlainRules(SeededPositions(24, Scaled(1000), 0, 9), draws);
+    CheckWinDrawLossAgainstPlainRules(SeededPositions(25, Scaled(10), 10, 11), draws);
+    // The fixture must hold draws, or the middle case goes untested.
+    EXPECT_GT(draws, 0);
+}
+
 // Positions made by hand: the game over with and without empty squares, a
 // pass, and the last empty square that only the opponent can take.
 TEST(Solver, EndsOfTheGame) {
@@ -273,13 +331,16 @@ TEST(Solver, PublishedValuesOfTheShallowerTestPositions) {
 TEST(Solver, StopFlagEndsTheSolveAndLeavesTheTableSound) {
     const std::vector<Published> positions = PublishedPositions();
     ASSERT_FALSE(positions.empty());
-    // Some 25 empty squares: many seconds of work on any number of threads.
-    const SolvePosition hard = positions[8].position;
+    // Some 25 empty squares: many seconds of work on any number of threads;
+    // for win/draw/loss only, a draw (#55) of more empty squares.
+    const SolvePosition hardest = positions[15].position;
+    ASSERT_EQ(positions[15].value, 0);
     Solver solver(18);
-    for (const int threads : {1, 4}) {
-        SCOPED_TRACE(std::to_string(threads) + " threads");
+    for (const auto& [threads, winDrawLoss] : {std::pair{1, false}, {4, false}, {1, true}, {4, true}}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads" + (winDrawLoss ? ", win/draw/loss" : ""));
+        const SolvePosition& hard = winDrawLoss ? hardest : positions[8].position;
         std::atomic<bool> stop{true};
-        SolveResult r = solver.solve(hard, {.threads = threads, .stop = &stop});
+        SolveResult r = solver.solve(hard, {.threads = threads, .stop = &stop, .winDrawLoss = winDrawLoss});
         EXPECT_FALSE(r.complete);
 
         stop = false;
@@ -288,7 +349,7 @@ TEST(Solver, StopFlagEndsTheSolveAndLeavesTheTableSound) {
             stop = true;
         });
         const auto start = std::chrono::steady_clock::now();
-        r = solver.solve(hard, {.threads = threads, .stop = &stop});
+        r = solver.solve(hard, {.threads = threads, .stop = &stop, .winDrawLoss = winDrawLoss});
         const auto took = std::chrono::steady_clock::now() - start;
         stopper.join();
         EXPECT_FALSE(r.complete);
