@@ -85,6 +85,22 @@ bool WithinReach(const SolvePosition& p) {
     return EmptiesOf(p) <= AnalysisReach;
 }
 
+namespace {
+
+// The position shown, when its move values can be told, exactly or by sign.
+std::optional<AnalysedPosition> ShownWithValues(const GameState& g) {
+    std::optional<AnalysedPosition> shown = ShownPosition(g);
+    if (shown && EmptiesOf(shown->discs) > WinDrawLossReach) shown.reset();
+    return shown;
+}
+
+} // namespace
+
+bool MoveValuesBySign(const GameState& g) {
+    const std::optional<AnalysedPosition> shown = ShownWithValues(g);
+    return shown && !WithinReach(shown->discs);
+}
+
 SolvePosition DiscsOf(const std::int32_t* board, bool humanMoves) {
     SolvePosition p;
     const int own = humanMoves ? HumanCode : ComputerCode;
@@ -127,8 +143,14 @@ const Solved* SolvedPositions::find(const SolvePosition& p) const {
     return it == known_.end() ? nullptr : &it->second;
 }
 
+const Solved* SolvedPositions::findExact(const SolvePosition& p) const {
+    const Solved* s = find(p);
+    return s && s->exact ? s : nullptr;
+}
+
 void SolvedPositions::add(const SolvePosition& p, Solved s) {
-    known_[{p.mover, p.other}] = s;
+    const auto [it, added] = known_.try_emplace({p.mover, p.other}, s);
+    if (!added && (s.exact || !it->second.exact)) it->second = s;
 }
 
 int HumanValue(const AnalysedPosition& p, const Solved& s) {
@@ -137,16 +159,18 @@ int HumanValue(const AnalysedPosition& p, const Solved& s) {
 
 MoveValues MoveValuesOf(const GameState& g, const SolvedPositions& known) {
     MoveValues values;
-    const std::optional<AnalysedPosition> shown = ShownPosition(g);
-    if (!shown || !WithinReach(shown->discs)) return values;
+    const std::optional<AnalysedPosition> shown = ShownWithValues(g);
+    if (!shown) return values;
+    const bool bySign = !WithinReach(shown->discs);
     const std::vector<int> legal = LegalBits(shown->discs);
     for (const int bit : legal) {
         const SolvePosition after = After(shown->discs, bit, FlipsOf(shown->discs, bit));
-        const Solved* s = known.find(after);
+        const Solved* s = bySign ? known.find(after) : known.findExact(after);
         if (!s) continue;
         // The value after the move is the other side's.
-        const int forMover = -s->value;
-        values.squares.push_back({SquareOfBit(bit), shown->humanMoves ? forMover : -forMover, false});
+        int forMover = -s->value;
+        if (bySign) forMover = (forMover > 0) - (forMover < 0);
+        values.squares.push_back({SquareOfBit(bit), shown->humanMoves ? forMover : -forMover, false, bySign});
     }
     std::sort(values.squares.begin(), values.squares.end(),
               [](const SquareValue& a, const SquareValue& b) { return a.square < b.square; });
@@ -163,11 +187,12 @@ MoveValues MoveValuesOf(const GameState& g, const SolvedPositions& known) {
 
 std::vector<SolvePosition> MoveValuesToSolve(const GameState& g, const SolvedPositions& known) {
     std::vector<SolvePosition> todo;
-    const std::optional<AnalysedPosition> shown = ShownPosition(g);
-    if (!shown || !WithinReach(shown->discs)) return todo;
+    const std::optional<AnalysedPosition> shown = ShownWithValues(g);
+    if (!shown) return todo;
+    const bool bySign = !WithinReach(shown->discs);
     for (const int bit : LegalBits(shown->discs)) {
         const SolvePosition after = After(shown->discs, bit, FlipsOf(shown->discs, bit));
-        if (!known.find(after)) todo.push_back(after);
+        if (!(bySign ? known.find(after) : known.findExact(after))) todo.push_back(after);
     }
     return todo;
 }
@@ -196,10 +221,10 @@ GameChart ChartOf(const GameState& g, const SolvedPositions& known) {
         point.BlackDiscs = computerBlack ? e.ComputerDiscs : e.HumanDiscs;
         point.WhiteDiscs = computerBlack ? e.HumanDiscs : e.ComputerDiscs;
         const AnalysedPosition here = EntryPosition(g, n);
-        if (const Solved* s = known.find(here.discs)) point.Value = HumanValue(here, *s);
+        if (const Solved* s = known.findExact(here.discs)) point.Value = HumanValue(here, *s);
         if (point.Value && point.Mover != 0 && MovedInto(g, n)) {
             const AnalysedPosition before = EntryPosition(g, n - 1);
-            if (const Solved* s = known.find(before.discs)) {
+            if (const Solved* s = known.findExact(before.discs)) {
                 const int was = HumanValue(before, *s);
                 const int lost = point.Mover == HumanCode ? was - *point.Value : *point.Value - was;
                 if (lost > 0) {
@@ -220,7 +245,7 @@ std::vector<SolvePosition> ChartToSolve(const GameState& g, const SolvedPosition
     for (int n = LastOfLine(g); n >= 0; --n) {
         if (!InLine(g, n)) continue;
         const SolvePosition p = EntryPosition(g, n).discs;
-        if (WithinReach(p) && !known.find(p) &&
+        if (WithinReach(p) && !known.findExact(p) &&
             std::find_if(todo.begin(), todo.end(), [&](const SolvePosition& q) {
                 return q.mover == p.mover && q.other == p.other;
             }) == todo.end()) {
@@ -232,6 +257,10 @@ std::vector<SolvePosition> ChartToSolve(const GameState& g, const SolvedPosition
 
 std::string ValueText(int value) {
     return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
+std::string WinDrawLossMark(int value) {
+    return value > 0 ? "+" : value < 0 ? "-" : "=";
 }
 
 std::string ChartPointText(const ChartPoint& p) {
@@ -251,14 +280,17 @@ std::string ChartPointText(const ChartPoint& p) {
 // own copies and the solver, which nothing else uses while it runs.
 class Analysis::SolveJob final : public Job {
 public:
-    SolveJob(Analysis& analysis, solver::Solver& solver, std::vector<SolvePosition> todo)
-        : analysis_(analysis), solver_(solver), todo_(std::move(todo)) {}
+    // The first `bySign` positions are solved for win, draw or loss only.
+    SolveJob(Analysis& analysis, solver::Solver& solver, std::vector<SolvePosition> todo,
+             std::size_t bySign)
+        : analysis_(analysis), solver_(solver), todo_(std::move(todo)), bySign_(bySign) {}
 
     void run(JobOutlet& out) override {
         for (std::size_t i = 0; i < todo_.size(); ++i) {
             if (out.stop().load(std::memory_order_relaxed)) return;
             solver::SolveOptions options;
             options.stop = &out.stop();
+            options.winDrawLoss = i < bySign_;
             const solver::SolveResult r = solver_.solve(todo_[i], options);
             if (!r.complete) return;
             out.handBack({int(2 * i), r.value});
@@ -273,13 +305,14 @@ public:
             value_ = v.Value;
             return;
         }
-        analysis_.solved(todo_[i], Solved{value_, v.Value});
+        analysis_.solved(todo_[i], Solved{value_, v.Value, i >= bySign_});
     }
 
 private:
     Analysis& analysis_;
     solver::Solver& solver_;
     const std::vector<SolvePosition> todo_;
+    const std::size_t bySign_;
     int value_ = 0;
 };
 
@@ -336,12 +369,13 @@ void Analysis::start() {
     while (!running_ && !inCommand_ && !ended_ && panel_) {
         std::vector<SolvePosition> todo;
         if (options_.MoveValues) todo = MoveValuesToSolve(g_, known_);
+        const std::size_t bySign = options_.MoveValues && MoveValuesBySign(g_) ? todo.size() : 0;
         if (options_.GameChart) {
             for (const SolvePosition& p : ChartToSolve(g_, known_)) todo.push_back(p);
         }
         if (todo.empty()) break;
         if (!solver_) solver_ = std::make_unique<solver::Solver>();
-        job_ = std::make_unique<SolveJob>(*this, *solver_, std::move(todo));
+        job_ = std::make_unique<SolveJob>(*this, *solver_, std::move(todo), bySign);
         running_ = true;
         window_.startBackground(*job_, [this](bool) { ended(); });
     }

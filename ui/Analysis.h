@@ -3,7 +3,9 @@
 // by the endgame solver off the window's thread.
 //
 // Within reach are the positions with AnalysisReach empty squares or fewer;
-// farther from the end nothing is shown. A value is the final disc
+// from there to WinDrawLossReach the move values tell only win, draw or loss
+// (a search around 0, far cheaper than the exact value); farther from the
+// end nothing is shown. A value is the final disc
 // difference under perfect play of both sides (human's discs less the
 // computer's, empty squares to the winner), so +6 means the human wins by
 // six. What the solver has found is kept by position for the whole run: it is
@@ -36,6 +38,8 @@ class Window;
 
 // The farthest from the end that the analysis solves: 20 empty squares.
 inline constexpr int AnalysisReach = 20;
+// The farthest that move values tell win, draw or loss: 24 empty squares.
+inline constexpr int WinDrawLossReach = 24;
 
 // A position as the solver takes it, and who is to move in it.
 struct AnalysedPosition {
@@ -64,11 +68,17 @@ AnalysedPosition EntryPosition(const GameState& g, int n);
 struct Solved {
     int value = 0;
     int best = -1;
+    // False when only the sign of the value is known: value is then +1
+    // (win), 0 (draw) or -1 (loss).
+    bool exact = true;
 };
 
 class SolvedPositions {
 public:
     const Solved* find(const solver::SolvePosition& p) const;
+    // Only what is exactly known.
+    const Solved* findExact(const solver::SolvePosition& p) const;
+    // A sign never replaces an exact value.
     void add(const solver::SolvePosition& p, Solved s);
     std::size_t size() const { return known_.size(); }
 
@@ -85,6 +95,8 @@ struct SquareValue {
     // One of the best moves of the side to move; told only once every
     // legal move's value is known.
     bool best = false;
+    // Only the sign is told: value is +1 (win), 0 (draw) or -1 (loss).
+    bool winDrawLoss = false;
 
     bool operator==(const SquareValue&) const = default;
 };
@@ -100,8 +112,11 @@ struct MoveValues {
 };
 
 MoveValues MoveValuesOf(const GameState& g, const SolvedPositions& known);
+// The position shown is beyond AnalysisReach but within WinDrawLossReach:
+// its move values are win, draw or loss.
+bool MoveValuesBySign(const GameState& g);
 // The positions (after each legal move, the other side to move) whose
-// values MoveValuesOf still lacks.
+// values MoveValuesOf still lacks (signs only where MoveValuesBySign).
 std::vector<solver::SolvePosition> MoveValuesToSolve(const GameState& g,
                                                      const SolvedPositions& known);
 
@@ -138,6 +153,9 @@ std::vector<solver::SolvePosition> ChartToSolve(const GameState& g,
 
 // What a screen reader hears of a value: "+6", "0", "-4".
 std::string ValueText(int value);
+// The mark of a win, a draw or a loss on the board (by the sign of
+// `value`): "+", "=", "-".
+std::string WinDrawLossMark(int value);
 // "23. d3: black 30, white 21; value +4 for you; lost 6, best c4", the
 // chart's tooltip.
 std::string ChartPointText(const ChartPoint& p);

@@ -38,6 +38,10 @@ std::string ValueSpeech(int value, bool best) {
     return "value " + ValueText(value) + (best ? ", best move" : "");
 }
 
+std::string WinDrawLossSpeech(int value, bool best) {
+    return std::string(value > 0 ? "win" : value < 0 ? "loss" : "draw") + (best ? ", best move" : "");
+}
+
 std::string CellWithValue(const std::string& cell, const std::string& value) {
     return cell + ", " + value;
 }

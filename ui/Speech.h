@@ -25,6 +25,8 @@ std::string CellText(int column, int row, int image);
 // "value -4, best move"; and a cell's text with it: "e6, empty, legal move,
 // value +6".
 std::string ValueSpeech(int value, bool best);
+// "win", "draw", "loss" by the sign of `value`, and ", best move".
+std::string WinDrawLossSpeech(int value, bool best);
 std::string CellWithValue(const std::string& cell, const std::string& value);
 
 // "You played d3", "Wexel passes".

@@ -420,6 +420,30 @@
         <translation>%1, Wert %2, bester Zug</translation>
     </message>
     <message>
+        <source>%1, win</source>
+        <translation>%1, Gewinn</translation>
+    </message>
+    <message>
+        <source>%1, draw</source>
+        <translation>%1, Remis</translation>
+    </message>
+    <message>
+        <source>%1, loss</source>
+        <translation>%1, Verlust</translation>
+    </message>
+    <message>
+        <source>%1, win, best move</source>
+        <translation>%1, Gewinn, bester Zug</translation>
+    </message>
+    <message>
+        <source>%1, draw, best move</source>
+        <translation>%1, Remis, bester Zug</translation>
+    </message>
+    <message>
+        <source>%1, loss, best move</source>
+        <translation>%1, Verlust, bester Zug</translation>
+    </message>
+    <message>
         <source>%1, hint</source>
         <translation>%1, Tipp</translation>
     </message>

@@ -420,6 +420,30 @@
         <translation>%1, valor %2, mejor jugada</translation>
     </message>
     <message>
+        <source>%1, win</source>
+        <translation>%1, victoria</translation>
+    </message>
+    <message>
+        <source>%1, draw</source>
+        <translation>%1, tablas</translation>
+    </message>
+    <message>
+        <source>%1, loss</source>
+        <translation>%1, derrota</translation>
+    </message>
+    <message>
+        <source>%1, win, best move</source>
+        <translation>%1, victoria, mejor jugada</translation>
+    </message>
+    <message>
+        <source>%1, draw, best move</source>
+        <translation>%1, tablas, mejor jugada</translation>
+    </message>
+    <message>
+        <source>%1, loss, best move</source>
+        <translation>%1, derrota, mejor jugada</translation>
+    </message>
+    <message>
         <source>%1, hint</source>
         <translation>%1, pista</translation>
     </message>

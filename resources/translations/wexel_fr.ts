@@ -420,6 +420,30 @@
         <translation>%1, valeur %2, meilleur coup</translation>
     </message>
     <message>
+        <source>%1, win</source>
+        <translation>%1, gain</translation>
+    </message>
+    <message>
+        <source>%1, draw</source>
+        <translation>%1, nulle</translation>
+    </message>
+    <message>
+        <source>%1, loss</source>
+        <translation>%1, perte</translation>
+    </message>
+    <message>
+        <source>%1, win, best move</source>
+        <translation>%1, gain, meilleur coup</translation>
+    </message>
+    <message>
+        <source>%1, draw, best move</source>
+        <translation>%1, nulle, meilleur coup</translation>
+    </message>
+    <message>
+        <source>%1, loss, best move</source>
+        <translation>%1, perte, meilleur coup</translation>
+    </message>
+    <message>
         <source>%1, hint</source>
         <translation>%1, indice</translation>
     </message>

@@ -420,6 +420,30 @@
         <translation>%1、評価値 %2、最善手</translation>
     </message>
     <message>
+        <source>%1, win</source>
+        <translation>%1、勝ち</translation>
+    </message>
+    <message>
+        <source>%1, draw</source>
+        <translation>%1、引き分け</translation>
+    </message>
+    <message>
+        <source>%1, loss</source>
+        <translation>%1、負け</translation>
+    </message>
+    <message>
+        <source>%1, win, best move</source>
+        <translation>%1、勝ち、最善手</translation>
+    </message>
+    <message>
+        <source>%1, draw, best move</source>
+        <translation>%1、引き分け、最善手</translation>
+    </message>
+    <message>
+        <source>%1, loss, best move</source>
+        <translation>%1、負け、最善手</translation>
+    </message>
+    <message>
         <source>%1, hint</source>
         <translation>%1、ヒント</translation>
     </message>

@@ -420,6 +420,30 @@
         <translation>%1，价值 %2，最佳着法</translation>
     </message>
     <message>
+        <source>%1, win</source>
+        <translation>%1，胜</translation>
+    </message>
+    <message>
+        <source>%1, draw</source>
+        <translation>%1，和</translation>
+    </message>
+    <message>
+        <source>%1, loss</source>
+        <translation>%1，负</translation>
+    </message>
+    <message>
+        <source>%1, win, best move</source>
+        <translation>%1，胜，最佳着法</translation>
+    </message>
+    <message>
+        <source>%1, draw, best move</source>
+        <translation>%1，和，最佳着法</translation>
+    </message>
+    <message>
+        <source>%1, loss, best move</source>
+        <translation>%1，负，最佳着法</translation>
+    </message>
+    <message>
         <source>%1, hint</source>
         <translation>%1，提示</translation>
     </message>

@@ -130,6 +130,25 @@ protected:
             EXPECT_EQ(shown.squares[i].value, own == HumanCode ? forOwn : -forOwn);
         }
     }
+    // The values are painted on their squares, and only there.
+    void expectPaintedOnTheLegalCellsOnly(const QImage& without) {
+        const QImage with = ClientRendered(*form);
+        ASSERT_EQ(with.size(), without.size());
+        const double ratio = with.devicePixelRatio();
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                const QRect cell(QPoint(CellLeft(x), CellTop(y)) * ratio,
+                                 QSize(CellSize - 1, CellSize - 1) * ratio);
+                bool differs = false;
+                for (int px = cell.left() + 1; px < cell.right() && !differs; ++px) {
+                    for (int py = cell.top() + 1; py < cell.bottom() && !differs; ++py) {
+                        differs = with.pixel(px, py) != without.pixel(px, py);
+                    }
+                }
+                EXPECT_EQ(differs, state().LegalMap[x][y] == 1) << x << "," << y;
+            }
+        }
+    }
 };
 
 TEST_F(FormAnalysis, MoveValuesShowOnTheLegalSquaresFromTheHumansSideAndAreHeard) {
@@ -140,23 +159,7 @@ TEST_F(FormAnalysis, MoveValuesShowOnTheLegalSquaresFromTheHumansSideAndAreHeard
     ASSERT_TRUE(Until([&] { return form->moveValues().complete; }));
     expectPlainValues(HumanCode);
 
-    // The values are painted on their squares, and only there.
-    const QImage with = ClientRendered(*form);
-    ASSERT_EQ(with.size(), without.size());
-    const double ratio = with.devicePixelRatio();
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            const QRect cell(QPoint(CellLeft(x), CellTop(y)) * ratio,
-                             QSize(CellSize - 1, CellSize - 1) * ratio);
-            bool differs = false;
-            for (int px = cell.left() + 1; px < cell.right() && !differs; ++px) {
-                for (int py = cell.top() + 1; py < cell.bottom() && !differs; ++py) {
-                    differs = with.pixel(px, py) != without.pixel(px, py);
-                }
-            }
-            EXPECT_EQ(differs, state().LegalMap[x][y] == 1) << x << "," << y;
-        }
-    }
+    expectPaintedOnTheLegalCellsOnly(without);
     // Screen readers hear each value with its cell's name.
     for (const SquareValue& v : form->moveValues().squares) {
         const QString name = cellName(v.square);
@@ -168,6 +171,27 @@ TEST_F(FormAnalysis, MoveValuesShowOnTheLegalSquaresFromTheHumansSideAndAreHeard
     action(Control::MoveValues1)->trigger();
     EXPECT_TRUE(form->moveValues().squares.empty());
     EXPECT_EQ(ClientRendered(*form), without);
+}
+
+// 21 empty squares: beyond exact values, each legal square is marked win,
+// draw or loss, painted there and heard with the cell's name.
+TEST_F(FormAnalysis, FartherFromTheEndTheLegalSquaresAreMarkedWinDrawOrLoss) {
+    form->controller().openText(
+        "...XXXX....XXXXX.O.XXOX.OO.XXOXXXOOXXXX..XXXXXX.XXXOO....OOOX... O");
+    const QImage without = ClientRendered(*form);
+    action(Control::MoveValues1)->trigger();
+    ASSERT_TRUE(Until([&] { return form->moveValues().complete; }));
+    const MoveValues& shown = form->moveValues();
+    ASSERT_EQ(shown.squares.size(), PlainMoves(state().Board, HumanCode).size());
+    expectPaintedOnTheLegalCellsOnly(without);
+    for (const SquareValue& v : shown.squares) {
+        EXPECT_TRUE(v.winDrawLoss);
+        const QString name = cellName(v.square);
+        const char* word = v.value > 0 ? ", win" : v.value < 0 ? ", loss" : ", draw";
+        EXPECT_TRUE(name.contains(QLatin1String(word))) << name.toStdString();
+        EXPECT_FALSE(name.contains(QStringLiteral("value"))) << name.toStdString();
+        EXPECT_EQ(name.endsWith(QStringLiteral(", best move")), v.best) << name.toStdString();
+    }
 }
 
 TEST_F(FormAnalysis, TheValuesLeaveAtOnceWhenTheGameChanges) {

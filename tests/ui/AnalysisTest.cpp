@@ -9,7 +9,11 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -142,18 +146,82 @@ TEST_F(Analysed, MoveValuesAreTheExactValuesOfTheLegalSquaresFromTheHumansSide) 
     expectPlainValues(ComputerCode);
 }
 
-TEST_F(Analysed, WithinReachAreTwentyEmptySquaresAndFewer) {
+// TwentyOneEmpty with its first `more` discs (in the text's order) taken off.
+std::string Emptied(int more) {
+    std::string text = TwentyOneEmpty;
+    for (std::size_t i = 0; i < 64 && more > 0; ++i) {
+        if (text[i] != '.') {
+            text[i] = '.';
+            --more;
+        }
+    }
+    return text;
+}
+
+TEST_F(Analysed, ExactWithinTwentyEmptySquaresWinDrawLossToTwentyFourNothingBeyond) {
     w.hold = true;
     controller->trigger(Control::MoveValues1);
-    paste(TwentyOneEmpty);
-    EXPECT_EQ(w.started, 0) << "21 empty squares are out of reach";
-    EXPECT_TRUE(MoveValuesToSolve(g(), controller->analysis().known()).empty());
     paste(TwentyEmpty);
     EXPECT_EQ(w.started, 1);
-    const std::vector<solver::SolvePosition> todo =
-        MoveValuesToSolve(g(), controller->analysis().known());
+    EXPECT_FALSE(MoveValuesBySign(g()));
+    std::vector<solver::SolvePosition> todo = MoveValuesToSolve(g(), controller->analysis().known());
     EXPECT_EQ(todo.size(), PlainMoves(g().Board, HumanCode).size());
     for (const solver::SolvePosition& p : todo) EXPECT_EQ(EmptiesOf(p), 19);
+    for (int empties = 21; empties <= 25; ++empties) {
+        SCOPED_TRACE(std::to_string(empties) + " empty squares");
+        const int started = w.started;
+        paste(Emptied(empties - 21).c_str());
+        ASSERT_FALSE(PlainMoves(g().Board, HumanCode).empty());
+        // The job the paste stopped ends; only then does the next start.
+        w.runHeld();
+        todo = MoveValuesToSolve(g(), controller->analysis().known());
+        if (empties == 25) {
+            EXPECT_EQ(w.started, started) << "out of reach";
+            EXPECT_EQ(w.held, nullptr);
+            EXPECT_TRUE(todo.empty());
+            EXPECT_FALSE(MoveValuesBySign(g()));
+            continue;
+        }
+        EXPECT_EQ(w.started, started + 1);
+        EXPECT_TRUE(MoveValuesBySign(g()));
+        EXPECT_EQ(todo.size(), PlainMoves(g().Board, HumanCode).size());
+        for (const solver::SolvePosition& p : todo) EXPECT_EQ(EmptiesOf(p), empties - 1);
+    }
+}
+
+// Beyond the reach of exact values, each legal square tells the sign of its
+// exact value from the human's side, found here by a slower exact solve of
+// every move; the best are those of the best sign.
+TEST_F(Analysed, BeyondReachTheMoveValuesAreTheSignsOfTheExactValues) {
+    controller->trigger(Control::MoveValues1);
+    for (const int empties : {21, 22}) {
+        SCOPED_TRACE(std::to_string(empties) + " empty squares");
+        paste(Emptied(empties - 21).c_str());
+        const std::optional<AnalysedPosition> shown = ShownPosition(g());
+        ASSERT_TRUE(shown && shown->humanMoves);
+        ASSERT_EQ(EmptiesOf(shown->discs), empties);
+        solver::Solver exact(20);
+        const solver::SolveResult r = exact.solve(shown->discs, {.allMoves = true});
+        ASSERT_TRUE(r.complete);
+        const MoveValues& values = panel.values;
+        EXPECT_TRUE(values.complete);
+        ASSERT_EQ(values.squares.size(), r.moves.size());
+        std::map<int, int> exactOf; // by square 10x + y
+        for (const solver::MoveValue& m : r.moves) {
+            exactOf[SquareOf(m.square % 8 + 1, m.square / 8 + 1)] = m.value;
+        }
+        const int bestSign = (r.value > 0) - (r.value < 0);
+        std::set<int> signs;
+        for (const SquareValue& v : values.squares) {
+            ASSERT_TRUE(exactOf.count(v.square)) << v.square;
+            const int sign = (exactOf[v.square] > 0) - (exactOf[v.square] < 0);
+            EXPECT_TRUE(v.winDrawLoss);
+            EXPECT_EQ(v.value, sign) << v.square;
+            EXPECT_EQ(v.best, sign == bestSign) << v.square;
+            signs.insert(sign);
+        }
+        EXPECT_GT(signs.size(), 1u) << "the fixture should tell moves apart";
+    }
 }
 
 TEST_F(Analysed, EveryChangeOfTheGameStopsTheSolvingAndTakesTheValuesOff) {

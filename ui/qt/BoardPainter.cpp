@@ -76,7 +76,7 @@ void PaintMoveValues(QPainter& painter, const MoveValues& values, double scale) 
         painter.setFont(v.best ? best : other);
         painter.setPen(v.best ? BestValueColor : OtherValueColor);
         const QRect cell = Scaled(BoardPainter::cellRect(v.square / 10, v.square % 10), scale);
-        const QString text = QString::fromStdString(ValueText(v.value));
+        const QString text = QString::fromStdString(v.winDrawLoss ? WinDrawLossMark(v.value) : ValueText(v.value));
         // On the empty square's field, over the marker that may be there.
         const QRect box = painter.boundingRect(cell, Qt::AlignCenter, text).adjusted(-1, 0, 1, 0);
         painter.fillRect(box & cell.adjusted(2, 2, -2, -2), EmptyField);

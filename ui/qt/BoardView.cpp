@@ -163,7 +163,8 @@ void BoardView::tellPending() {
 void BoardView::setMoveValues(const MoveValues& values) {
     std::array<std::string, 64> now;
     for (const SquareValue& v : values.squares) {
-        now[(v.square % 10 - 1) * 8 + (v.square / 10 - 1)] = ValueSpeech(v.value, v.best);
+        now[(v.square % 10 - 1) * 8 + (v.square / 10 - 1)] =
+            v.winDrawLoss ? WinDrawLossSpeech(v.value, v.best) : ValueSpeech(v.value, v.best);
     }
     for (int i = 0; i < 64; ++i) {
         if (now[i] == values_[i]) continue;
