@@ -1,7 +1,7 @@
 // wexel-solve: the exact value of positions read from standard input, one a
 // line, with the best move and the line of perfect play.
 //
-// Usage:       wexel-solve [--threads N] [--all-moves] [--help] < positions
+// Usage:       wexel-solve [--threads N] [--all-moves] [--win-draw-loss] [--help] < positions
 // Input line:  64 characters for a1, b1, ..., h1, a2, ..., h8 ('X' or '*'
 //              black, 'O' white, '-' or '.' empty), blanks, the side to move
 //              ('X' or '*' black, 'O' white); anything after a blank or a
@@ -16,6 +16,9 @@
 // is over. The line is the moves of perfect play from the position to the
 // end, joined by commas (`pass` for a pass), or `-` when the game is over.
 // With --all-moves every legal move's value follows, in square order.
+// With --win-draw-loss only the sign is sought, far faster: every value is
+// +1 (a win), 0 (a draw) or -1 (a loss), which no exact value can be (they
+// are all even), and the line is the best move alone.
 // Blank lines, lines starting with '#', the line bound and the exit
 // statuses are those of wexel-search.
 #include <chrono>
@@ -40,6 +43,7 @@ struct Settings {
     // 0: the CPUs the process may run on, at most 8.
     int threads = 0;
     bool allMoves = false;
+    bool winDrawLoss = false;
 };
 
 constexpr Option<Settings> Options[] = {
@@ -50,6 +54,11 @@ constexpr Option<Settings> Options[] = {
     {"--all-moves", nullptr, "also give the value of every legal move", nullptr,
      [](Settings& s, std::string_view) {
          s.allMoves = true;
+         return true;
+     }},
+    {"--win-draw-loss", nullptr, "only whether the side to move wins (+1), draws (0) or loses (-1)", nullptr,
+     [](Settings& s, std::string_view) {
+         s.winDrawLoss = true;
          return true;
      }},
 };
@@ -76,6 +85,7 @@ std::string Answer(solver::Solver& s, const solver::SolvePosition& p, const Sett
     solver::SolveOptions options;
     options.threads = settings.threads;
     options.allMoves = settings.allMoves;
+    options.winDrawLoss = settings.winDrawLoss;
     const auto start = std::chrono::steady_clock::now();
     const solver::SolveResult r = s.solve(p, options);
     const auto took = std::chrono::steady_clock::now() - start;

@@ -78,6 +78,68 @@ if(NOT answers1 STREQUAL answers4)
   fail("one thread answered '${answers1}', four '${answers4}'")
 endif()
 
+# --- win, draw or loss only: the signs of the exact values ------------------
+
+# Three positions with 14 empty squares whose moves win, draw and lose, and
+# the small ones above.
+string(REPEAT "X" 32 half_black)
+string(REPEAT "O" 32 half_white)
+set(wdl_positions
+  "O-XXX--X-OXXX-X--XOOXX-OOX-OX-O-OOOOOOXXOXOOOOXXOX-OXXXXOXO-XO-X X"
+  "O--O-O---OXOOO-X-OOOOOXX-OOOXXOX--XOOXOXOOOOOOXXXXXXXXXX---OOOOX X"
+  "--XXXXXX--O-XXX-OXOOOOOXXXOOOOOX-XOOOXOX--OOXOOOXXXXXXO-OO-OX--- X"
+  "${two_moves}" "${head}O-- O" "${half_black}${half_white} X" "${full}")
+list(JOIN wdl_positions "\n" wdl_input)
+# An answer as its value and its moves' values, and as their signs alone.
+function(values_of line out)
+  string(REGEX REPLACE "^([^ ]+) [^ ]+ [^ ]+ [0-9]+ [0-9]+" "\\1" kept "${line}")
+  set(${out} "${kept}" PARENT_SCOPE)
+endfunction()
+function(signs_of line out)
+  values_of("${line}" kept)
+  string(REGEX REPLACE "(^|:)\\+[0-9]+" "\\1+1" kept "${kept}")
+  string(REGEX REPLACE "(^|:)-[0-9]+" "\\1-1" kept "${kept}")
+  set(${out} "${kept}" PARENT_SCOPE)
+endfunction()
+set(TOOL_ARGS --all-moves --threads 4)
+run_tool(exact "${wdl_input}\n")
+set(exact_lines "${tool_lines}")
+foreach(threads 1 4)
+  set(TOOL_ARGS --win-draw-loss --all-moves --threads ${threads})
+  run_tool(wdl${threads} "${wdl_input}\n")
+  set(TOOL_ARGS "")
+  list(LENGTH tool_lines count)
+  if(NOT tool_rc EQUAL 0 OR NOT count EQUAL 7)
+    fail("--win-draw-loss --threads ${threads}: exit ${tool_rc}, ${tool_lines} ${tool_err}")
+    continue()
+  endif()
+  foreach(i RANGE 6)
+    list(GET tool_lines ${i} answer)
+    list(GET exact_lines ${i} exact)
+    signs_of("${exact}" expected)
+    values_of("${answer}" got)
+    if(NOT got STREQUAL expected)
+      fail("--win-draw-loss --threads ${threads}, line ${i}: '${answer}' against exact '${exact}'")
+    endif()
+    # The best move is the line, and one of the moves of the best sign.
+    if(answer MATCHES "^([^ ]+) ([a-h][1-8]) ([^ ]+) ")
+      if(NOT CMAKE_MATCH_3 STREQUAL CMAKE_MATCH_2 OR NOT answer MATCHES " ${CMAKE_MATCH_2}:\\${CMAKE_MATCH_1}( |$)")
+        fail("--win-draw-loss --threads ${threads}, line ${i}: the best move is not the line or not of the best sign: '${answer}'")
+      endif()
+    elseif(NOT answer MATCHES "^(-1 pass pass|0 none -|-1 none -) ")
+      fail("--win-draw-loss --threads ${threads}, line ${i}: '${answer}'")
+    endif()
+  endforeach()
+endforeach()
+# Without every move's value a won position stops at its first winning move.
+set(TOOL_ARGS --win-draw-loss)
+run_tool(wdl_wipe_out "${wipe_out}\n")
+set(TOOL_ARGS "")
+if(NOT tool_rc EQUAL 0 OR NOT tool_lines MATCHES "^\\+1 ([a-h][1-8]) ([a-h][1-8]) [0-9]+ [0-9]+$" OR
+   NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+  fail("--win-draw-loss: '${tool_lines}' ${tool_err}")
+endif()
+
 # --- bad lines: the lines before are answered, then exit 2 naming the line --
 
 set(good_line "${last_square}")
@@ -129,7 +191,7 @@ check_input_and_output(wexel-solve "${good_line}")
 
 # --- the command line ---------------------------------------------------------
 
-check_command_line(wexel-solve ".*--all-moves" "--bogus|extra|--all-moves=1|--threads,0|--threads,65|--threads|--version=1")
+check_command_line(wexel-solve ".*--all-moves.*--win-draw-loss" "--bogus|extra|--all-moves=1|--win-draw-loss=1|--threads,0|--threads,65|--threads|--version=1")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} check(s) of wexel-solve failed")
