@@ -26,8 +26,9 @@ set(metainfo ${share}/metainfo/${APP_ID}.metainfo.xml)
 set(mime ${share}/mime/packages/${APP_ID}.xml)
 set(svg ${share}/icons/hicolor/scalable/apps/${APP_ID}.svg)
 set(game_svg ${share}/icons/hicolor/scalable/mimetypes/${GAME_ICON}.svg)
-set(pages ${share}/man/man6/wexel.6.gz ${share}/man/man1/wexel-search.1.gz)
-foreach(file ${PREFIX}/${BINDIR}/wexel ${PREFIX}/${BINDIR}/wexel-search ${desktop} ${metainfo}
+set(pages ${share}/man/man6/wexel.6.gz ${share}/man/man1/wexel-search.1.gz
+          ${share}/man/man1/wexel-solve.1.gz)
+foreach(file ${PREFIX}/${BINDIR}/wexel ${PREFIX}/${BINDIR}/wexel-search ${PREFIX}/${BINDIR}/wexel-solve ${desktop} ${metainfo}
         ${mime} ${svg} ${game_svg} ${pages})
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -35,7 +36,7 @@ foreach(file ${PREFIX}/${BINDIR}/wexel ${PREFIX}/${BINDIR}/wexel-search ${deskto
 endforeach()
 
 # The programs run from the prefix and know their version.
-foreach(program wexel wexel-search)
+foreach(program wexel wexel-search wexel-solve)
   run(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
       ${PREFIX}/${BINDIR}/${program} --version)
   if(NOT out STREQUAL "${program} ${VERSION}\n")

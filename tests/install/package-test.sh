@@ -27,8 +27,8 @@ id=$(sed -n 's/^set(WEXEL_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
 type=$(sed -n 's/^set(WEXEL_GAME_MIME_TYPE \(.*\))$/\1/p' CMakeLists.txt)
 [ -n "$id" ] && [ -n "$type" ] || fail "no id or file type in CMakeLists.txt"
 type_icon=${type//\//-}
-for f in usr/games/wexel usr/games/wexel-search \
-  usr/share/man/man6/wexel.6.gz usr/share/man/man1/wexel-search.1.gz \
+for f in usr/games/wexel usr/games/wexel-search usr/games/wexel-solve \
+  usr/share/man/man6/wexel.6.gz usr/share/man/man1/wexel-search.1.gz usr/share/man/man1/wexel-solve.1.gz \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
   usr/share/mime/packages/$id.xml usr/share/doc/wexel/changelog.gz \
   usr/share/icons/hicolor/scalable/apps/$id.svg \
@@ -40,7 +40,7 @@ for size in 16 22 24 32 48 64 128 256; do
     [ -f "$root/usr/share/icons/hicolor/${size}x$size/$f" ] || fail "no ${size}x$size/$f"
   done
 done
-for program in wexel wexel-search; do
+for program in wexel wexel-solve wexel-search; do
   if readelf -S "$root/usr/games/$program" | grep -q -E '\.symtab|\.debug_'; then
     fail "$program is not stripped"
   fi
