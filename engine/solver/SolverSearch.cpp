@@ -96,7 +96,11 @@ constexpr int LookAheadMin = 12;
 // (deeper with more empty squares), weighed against the replies they leave.
 constexpr int DeepOrderMin = 15;
 constexpr int DeepOrderWeight = 4;
-constexpr int OrderDepth(int empties) { return empties >= 22 ? 3 : empties >= 18 ? 2 : 1; }
+constexpr int OrderDepth(int empties) {
+    return empties >= 22 ? 4 : empties >= 19 ? 3 : empties >= 18 ? 2 : 1;
+}
+// The root's moves are ordered by a search of this many plies over Evaluate.
+constexpr int RootOrderDepth = 4;
 // How often (in nodes of the main search) the stop flags are read.
 constexpr std::uint64_t StopCheckMask = 1023;
 
@@ -542,9 +546,10 @@ private:
     bool spread_;
 };
 
-// The root's moves in the order the solver tries them, which depends on the
-// position alone: fewest replies first, then square order.
-int RootOrder(Bits mover, Bits other, int* squares) {
+// The moves of a position on the line in the order the line tries them,
+// which depends on the position alone: fewest replies first, then square
+// order.
+int LineOrder(Bits mover, Bits other, int* squares) {
     Move list[32];
     int count = 0;
     for (Bits l = Moves(mover, other); l != 0; l &= l - 1) {
@@ -552,6 +557,26 @@ int RootOrder(Bits mover, Bits other, int* squares) {
         const Bits f = Flips(s, mover, other);
         const Bits replies = Moves(other & ~f, mover | f | (Bits{1} << s));
         list[count++] = {s, f, -(Count(replies) * 2 + Count(replies & Corners))};
+    }
+    std::stable_sort(list, list + count, [](const Move& a, const Move& b) { return a.score > b.score; });
+    for (int i = 0; i < count; ++i) squares[i] = list[i].square;
+    return count;
+}
+
+// The root's moves in the order the solver tries them: by a search of
+// RootOrderDepth plies over Evaluate, best first, ties in square order. It
+// depends on the position alone (the shallow search uses no table), which
+// the rule for the best move needs.
+int RootOrder(Searcher& s, Bits mover, Bits other, int empties, int* squares) {
+    Move list[32];
+    int count = 0;
+    constexpr int wide = Infinity * EvalScale * 8;
+    for (Bits l = Moves(mover, other); l != 0; l &= l - 1) {
+        const int sq = std::countr_zero(l);
+        const Bits f = Flips(sq, mover, other);
+        const int v = -s.evalSearch(other & ~f, mover | f | (Bits{1} << sq), -wide, wide,
+                                    std::min(RootOrderDepth, empties - 1));
+        list[count++] = {sq, f, v};
     }
     std::stable_sort(list, list + count, [](const Move& a, const Move& b) { return a.score > b.score; });
     for (int i = 0; i < count; ++i) squares[i] = list[i].square;
@@ -579,7 +604,7 @@ bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, RootAnswer& ans
         answer.best = Pass;
         return !s.aborted;
     }
-    answer.moveCount = RootOrder(mover, other, answer.squares);
+    answer.moveCount = RootOrder(s, mover, other, empties, answer.squares);
     int best = -Infinity;
     for (int i = 0; i < answer.moveCount; ++i) {
         const int sq = answer.squares[i];
@@ -606,7 +631,7 @@ bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, RootAnswer& ans
 }
 
 // The line of perfect play from a position of known value: at each step,
-// the first move in root order that keeps the value (found with windows
+// the first move in LineOrder that keeps the value (found with windows
 // around it), or a pass.
 bool ReadLine(Searcher& s, Bits mover, Bits other, int value, int firstMove, std::vector<int>& line) {
     int move = firstMove;
@@ -628,7 +653,7 @@ bool ReadLine(Searcher& s, Bits mover, Bits other, int value, int firstMove, std
             continue;
         }
         int squares[32];
-        const int count = RootOrder(mover, other, squares);
+        const int count = LineOrder(mover, other, squares);
         move = NoMove;
         for (int i = 0; i < count && move == NoMove; ++i) {
             const int sq = squares[i];
