@@ -36,6 +36,11 @@ struct SolveOptions {
     // When set (from any thread), the solve ends within milliseconds and its
     // result says it is not complete.
     const std::atomic<bool>* stop = nullptr;
+    // The threads share out the moves of positions with at least this many
+    // empty squares (8 at the least); 0 leaves it to the solver. Only the
+    // nodes and the time depend on it (tests set it low to make small
+    // positions split).
+    int splitFrom = 0;
 };
 
 struct MoveValue {

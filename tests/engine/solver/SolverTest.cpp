@@ -102,7 +102,7 @@ std::string Describe(const SolvePosition& p) {
 // The solver against the plain rules on seeded positions: the value, every
 // move's value, a best move of the best value and a line that reaches it,
 // and on every number of threads the very same answer.
-void CheckAgainstPlainRules(const std::vector<SolvePosition>& positions) {
+void CheckAgainstPlainRules(const std::vector<SolvePosition>& positions, int splitFrom = 0) {
     Solver solver(16);
     for (const SolvePosition& p : positions) {
         SCOPED_TRACE(Describe(p));
@@ -119,6 +119,7 @@ void CheckAgainstPlainRules(const std::vector<SolvePosition>& positions) {
                 SolveOptions options;
                 options.threads = threads;
                 options.allMoves = allMoves;
+                options.splitFrom = splitFrom;
                 const SolveResult r = solver.solve(p, options);
                 ASSERT_TRUE(r.complete);
                 ASSERT_EQ(r.value, expected);
@@ -175,6 +176,12 @@ TEST(Solver, MatchesThePlainRulesAtTenAndElevenEmptySquares) {
 
 TEST(Solver, MatchesThePlainRulesAtTwelveEmptySquares) {
     CheckAgainstPlainRules(SeededPositions(22, Scaled(5), 12, 12));
+}
+
+// The threads share out the moves of positions from 8 empty squares on
+// here, so that small positions split at every level the table reaches.
+TEST(Solver, MatchesThePlainRulesWhenThreadsSplitSmallPositions) {
+    CheckAgainstPlainRules(SeededPositions(24, Scaled(30), 10, 11), 8);
 }
 
 TEST(Solver, MatchesThePlainRulesAtThirteenAndFourteenEmptySquaresWhenAsked) {
