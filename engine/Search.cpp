@@ -30,6 +30,11 @@ KnownValueTable& ThisThreadsKnownValues() {
     return table;
 }
 
+SearchScratch& ThisThreadsSearchScratch() {
+    static thread_local SearchScratch scratch;
+    return scratch;
+}
+
 KnownValueTable& SharedKnownValues() {
     static KnownValue entries[std::size_t{1} << SharedKnownValueBits];
     static KnownValueTable table{entries, 64 - SharedKnownValueBits, 0};

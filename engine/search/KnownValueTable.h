@@ -3,7 +3,8 @@
 // threads of a spread search share; the same for every compilation of the
 // search. A search starts with a new stamp, so what one compilation or an
 // earlier search left is never read. Nothing is allocated while a search
-// runs.
+// runs. A search thread's working lists live here too, one set per thread
+// whatever the compilation.
 //
 // Each entry is written and read in whole or not at all: a writer makes its
 // sequence number odd while it writes, and a reader takes the entry only
@@ -40,6 +41,11 @@ struct KnownValueTable {
 
 // The calling thread's table.
 KnownValueTable& ThisThreadsKnownValues();
+
+// The working lists of a search thread of a spread search, for whichever
+// compilation it runs (game/SearchWork.h).
+struct SearchScratch;
+SearchScratch& ThisThreadsSearchScratch();
 
 // The table the threads of a spread search share (one spread search runs at
 // a time).

@@ -81,6 +81,11 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp, int
         return Evaluate<K>(own, opp, vp, bp, NoFloor, known, kind);
     } else {
         if (CalledOff<K>()) return NothingScored;
+        if constexpr (K >= 12) {
+            // Most nodes are last plies that count discs: worked out here,
+            // without the calls around a ply.
+            if (last_[K]) return DiscCountingLastPlyInPlace<K>(own, opp, vp, bp);
+        }
         // Near the last ply looking a value up costs more than working it
         // out: the table is used only with TablePliesBelow plies or more
         // below this one. (The last ply is the first whose last_ is set; the
@@ -128,6 +133,19 @@ int FastSearch::Evaluate(Bits own, Bits opp, int vp, int bp, int low, Bits known
     }
 
     ++scratch_->CollectorCalls;
+    if constexpr (K >= 7 && K < MaxPly) {
+        if (!last && last_[K + 1] && known == Unknown) {
+            const Bits empty = EmptyOf(own, opp);
+            if (Count(empty) <= FewEmptySquares) {
+                PlyFrame ply{own, opp, vp, bp, low, K >= 5 && low >= 0, rec};
+                bool any = false;
+                const bool cut = ExamineEmptySquaresHeavierFirst<K>(ply, empty, any);
+                if (!any) return NoMove<K>(own, opp, vp, bp, low, kind);
+                kind = KindOf(ply, cut);
+                return rec.Best;
+            }
+        }
+    }
     const Bits legal = known != Unknown ? known : LegalMoves(own, opp, EmptyOf(own, opp));
     if (legal == 0) return NoMove<K>(own, opp, vp, bp, low, kind);
     if constexpr (K >= 5 && K <= 11) {
@@ -172,6 +190,27 @@ int FastSearch::DiscCountingLastPly(Bits own, Bits opp, int vp, int bp, Kind& ki
     }
     if (any) return rec.Best;
     return rec.Best = Pass<K>(own, opp, vp, bp, kind);
+}
+
+// The same where the ply's record and its kind are not needed (the last ply
+// is never kept in the table); only a pass leaves this code.
+template <int K>
+[[gnu::always_inline]] inline int FastSearch::DiscCountingLastPlyInPlace(Bits own, Bits opp,
+                                                                         int vp, int bp) {
+    NoteReached(K, true);
+    const int enough = vp - bp;
+    int best = NothingScored;
+    for (Bits e = EmptyOf(own, opp); e != 0; e &= e - 1) {
+        ++scratch_->CollectorCalls;
+        const Bits flipped = FlipsOf(std::countr_zero(e), own, opp);
+        if (flipped == 0) continue;
+        const int gain = Count(flipped) + 1;
+        if (gain > best) best = gain;
+        if (gain >= enough) break;
+    }
+    if (best != NothingScored) return best;
+    Kind kind = Kind::Exact;
+    return Pass<K>(own, opp, vp, bp, kind);
 }
 
 // The side to move has no legal move at ply K.
@@ -289,6 +328,26 @@ template <int K> bool FastSearch::ExamineHeavierFirst(PlyFrame& ply, Bits legal)
     return cut;
 }
 
+// The same with only a few empty squares left: each one's flips, in the
+// same order, tell whether it is a move, so that the moves need not be
+// worked out first, and after a cut-off the squares left are never looked
+// at. `any` tells whether there was a move at all.
+template <int K>
+bool FastSearch::ExamineEmptySquaresHeavierFirst(PlyFrame& ply, Bits empty, bool& any) {
+    bool cut = false;
+    for (int c = 0; c < weightGroups_ && !cut; ++c) {
+        InListOrder(empty & groupSquares_[c], [&](int s) {
+            ++scratch_->CollectorCalls;
+            const Bits flipped = FlipsOf(s, ply.Own, ply.Opp);
+            if (flipped == 0) return false;
+            any = true;
+            cut = ExamineMove<K>(ply, s, flipped, NotWorkedOut, Unknown);
+            return cut;
+        });
+    }
+    return cut;
+}
+
 // From ply 4 on the value a ply hands up is exact whenever it can change the
 // ply above, and otherwise only needs to stay on the side that changes
 // nothing, whatever the order of its moves (the hint at ply 2 needs ply 3
@@ -297,22 +356,35 @@ template <int K> bool FastSearch::ExamineHeavierFirst(PlyFrame& ply, Bits legal)
 // the highest own score, when only discs count the move that leaves the
 // other side fewest moves.
 template <int K> bool FastSearch::ExamineMostPromisingFirst(PlyFrame& ply, Bits legal) {
-    Candidate* list = scratch_->Candidates[K];
-    int count = 0;
     const bool byMobility = !replaced_[K] && (discCounting_ || K >= 10);
-    // Two plies above the last, ordering costs about what it saves.
+    // Two plies above the last, ordering costs about what it saves: the
+    // moves come in the list's order, as a sort of equal keys leaves them.
     const bool worthOrdering = !last_[K + 2];
+    if (byMobility && !worthOrdering) {
+        bool cut = false;
+        InListOrder(legal, [&](int s) {
+            ++scratch_->CollectorCalls;
+            cut = ExamineMove<K>(ply, s, FlipsOf(s, ply.Own, ply.Opp), NotWorkedOut, Unknown);
+            return cut;
+        });
+        return cut;
+    }
+    Candidate* list = scratch_->Candidates[K];
+    std::int32_t* keys = scratch_->Bounds[K];
+    int count = 0;
     InListOrder(legal, [&](int s) {
-        list[++count] = byMobility ? ByMobility(ply.Own, ply.Opp, s, worthOrdering)
-                                   : ByOwnScore<K>(ply.Own, ply.Opp, s);
+        const Candidate c = byMobility ? ByMobility(ply.Own, ply.Opp, s, true)
+                                       : ByOwnScore<K>(ply.Own, ply.Opp, s);
+        keys[count] = KeyOfRank(c.PreScore, count);
+        list[++count] = c;
         return false;
     });
-    SortByPreScore(list, count);
-    for (int i = 1; i <= count; ++i) {
-        if (ExamineMove<K>(ply, list[i].Bit, list[i].Flipped, list[i].MoverPenalty,
-                           list[i].Replies)) {
-            return true;
-        }
+    // Most moves cut off after one or two, so the next is picked when it is
+    // needed instead of sorting them all: highest pre-score first, equal ones
+    // in their order.
+    for (int left = count; left > 0; --left) {
+        const Candidate& c = list[TakeHighest(keys, count)];
+        if (ExamineMove<K>(ply, c.Bit, c.Flipped, c.MoverPenalty, c.Replies)) return true;
     }
     return false;
 }
