@@ -26,7 +26,8 @@ void Find(GameState& g, Window& w);
 
 KnownValueTable& ThisThreadsKnownValues() {
     static thread_local KnownValue entries[std::size_t{1} << KnownValueBits];
-    static thread_local KnownValueTable table{entries, 64 - KnownValueBits, 0};
+    static thread_local std::atomic<std::uint16_t> tags[std::size_t{1} << KnownValueBits];
+    static thread_local KnownValueTable table{entries, tags, 64 - KnownValueBits, 0};
     return table;
 }
 
@@ -37,7 +38,8 @@ SearchScratch& ThisThreadsSearchScratch() {
 
 KnownValueTable& SharedKnownValues() {
     static KnownValue entries[std::size_t{1} << SharedKnownValueBits];
-    static KnownValueTable table{entries, 64 - SharedKnownValueBits, 0};
+    static std::atomic<std::uint16_t> tags[std::size_t{1} << SharedKnownValueBits];
+    static KnownValueTable table{entries, tags, 64 - SharedKnownValueBits, 0};
     return table;
 }
 

@@ -33,6 +33,12 @@ inline constexpr std::uint32_t KnownValueStamps = std::uint32_t{1} << 24;
 
 struct KnownValueTable {
     KnownValue* Entries;
+    // Beside each entry a short tag of the position it holds and its
+    // search: a small array that stays in the cache where the entries do
+    // not, so that a position the table does not hold (nearly every one)
+    // is mostly told without loading its entry. A tag only rules an entry
+    // out; a matching one is checked in full.
+    std::atomic<std::uint16_t>* Tags;
     // 64 less the bits of an entry's index.
     int Shift;
     // Set before the search starts its threads, read by them.

@@ -171,7 +171,7 @@ SearchScratch& ThreadScratch() {
 }
 
 // A search thread's tables take their room from its stack.
-static_assert(sizeof(SearchScratch) + (sizeof(KnownValue) << KnownValueBits) +
+static_assert(sizeof(SearchScratch) + ((sizeof(KnownValue) + 2) << KnownValueBits) +
                   (std::size_t{1} << 20) <=
               SearchThreadStackBytes);
 
