@@ -16,6 +16,12 @@
 // after run. (On one thread the table already carries values from one job
 // to the next, in whatever order the jobs came.)
 //
+// Each entry's tag is written after the entry and only rules it out: a
+// lookup whose tag differs takes nothing, one whose tag matches still
+// checks the whole entry. So a tag another thread has not written yet, or
+// one left by a write that lost the race, can only make a thread miss a
+// value, never take a wrong one.
+//
 // The table itself is plain data, one per thread and one shared, the same
 // for every compilation of the search (KnownValueTable.h); the code that
 // reads and writes it is compiled with each, in the namespace of that
