@@ -78,9 +78,6 @@ constexpr Bits Unknown = ~Bits{0};
 constexpr int NoFloor = -(1 << 20);
 // The table of known values pays only with at least this many plies below.
 constexpr int TablePliesBelow = 3;
-// One ply above the last, with at most this many empty squares the moves
-// are found by trying each square.
-constexpr int FewEmptySquares = 4;
 
 // What a ply's value says about the position, for the table of known values.
 enum class Kind : std::uint8_t {
@@ -169,7 +166,6 @@ private:
     void NoteHint(PlyFrame& ply, int s, int net);
     template <int K> bool ExamineCandidateList(PlyFrame& ply, Bits legal);
     template <int K> bool ExamineHeavierFirst(PlyFrame& ply, Bits legal);
-    template <int K> bool ExamineEmptySquaresHeavierFirst(PlyFrame& ply, Bits empty, bool& any);
     template <int K> bool ExamineMostPromisingFirst(PlyFrame& ply, Bits legal);
     Candidate ByMobility(Bits own, Bits opp, int s, bool worthOrdering);
     template <int K> Candidate ByOwnScore(Bits own, Bits opp, int s);

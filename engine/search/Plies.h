@@ -133,19 +133,6 @@ int FastSearch::Evaluate(Bits own, Bits opp, int vp, int bp, int low, Bits known
     }
 
     ++scratch_->CollectorCalls;
-    if constexpr (K >= 7 && K < MaxPly) {
-        if (!last && last_[K + 1] && known == Unknown) {
-            const Bits empty = EmptyOf(own, opp);
-            if (Count(empty) <= FewEmptySquares) {
-                PlyFrame ply{own, opp, vp, bp, low, K >= 5 && low >= 0, rec};
-                bool any = false;
-                const bool cut = ExamineEmptySquaresHeavierFirst<K>(ply, empty, any);
-                if (!any) return NoMove<K>(own, opp, vp, bp, low, kind);
-                kind = KindOf(ply, cut);
-                return rec.Best;
-            }
-        }
-    }
     const Bits legal = known != Unknown ? known : LegalMoves(own, opp, EmptyOf(own, opp));
     if (legal == 0) return NoMove<K>(own, opp, vp, bp, low, kind);
     if constexpr (K >= 5 && K <= 11) {
@@ -322,26 +309,6 @@ template <int K> bool FastSearch::ExamineHeavierFirst(PlyFrame& ply, Bits legal)
         InListOrder(legal & groupSquares_[c], [&](int s) {
             ++scratch_->CollectorCalls;
             cut = ExamineMove<K>(ply, s, FlipsOf(s, ply.Own, ply.Opp), NotWorkedOut, Unknown);
-            return cut;
-        });
-    }
-    return cut;
-}
-
-// The same with only a few empty squares left: each one's flips, in the
-// same order, tell whether it is a move, so that the moves need not be
-// worked out first, and after a cut-off the squares left are never looked
-// at. `any` tells whether there was a move at all.
-template <int K>
-bool FastSearch::ExamineEmptySquaresHeavierFirst(PlyFrame& ply, Bits empty, bool& any) {
-    bool cut = false;
-    for (int c = 0; c < weightGroups_ && !cut; ++c) {
-        InListOrder(empty & groupSquares_[c], [&](int s) {
-            ++scratch_->CollectorCalls;
-            const Bits flipped = FlipsOf(s, ply.Own, ply.Opp);
-            if (flipped == 0) return false;
-            any = true;
-            cut = ExamineMove<K>(ply, s, flipped, NotWorkedOut, Unknown);
             return cut;
         });
     }
