@@ -26,13 +26,20 @@ void Find(GameState& g, Window& w);
 
 KnownValueTable& ThisThreadsKnownValues() {
     static thread_local KnownValue entries[std::size_t{1} << KnownValueBits];
-    static thread_local KnownValueTable table{entries, 64 - KnownValueBits, 0};
+    static thread_local std::atomic<std::uint16_t> tags[std::size_t{1} << KnownValueBits];
+    static thread_local KnownValueTable table{entries, tags, 64 - KnownValueBits, 0};
     return table;
+}
+
+SearchScratch& ThisThreadsSearchScratch() {
+    static thread_local SearchScratch scratch;
+    return scratch;
 }
 
 KnownValueTable& SharedKnownValues() {
     static KnownValue entries[std::size_t{1} << SharedKnownValueBits];
-    static KnownValueTable table{entries, 64 - SharedKnownValueBits, 0};
+    static std::atomic<std::uint16_t> tags[std::size_t{1} << SharedKnownValueBits];
+    static KnownValueTable table{entries, tags, 64 - SharedKnownValueBits, 0};
     return table;
 }
 

@@ -157,6 +157,7 @@ private:
     void NoteReached(int k, bool last);
     static Kind KindOf(const PlyFrame& ply, bool cut);
     template <int K> int DiscCountingLastPly(Bits own, Bits opp, int vp, int bp, Kind& kind);
+    template <int K> int DiscCountingLastPlyInPlace(Bits own, Bits opp, int vp, int bp);
     template <int K> int NoMove(Bits own, Bits opp, int vp, int bp, int low, Kind& kind);
     template <int K>
     bool ExamineMove(PlyFrame& ply, int s, Bits flipped, int moverPenalty, Bits replies);

@@ -3,7 +3,8 @@
 // threads of a spread search share; the same for every compilation of the
 // search. A search starts with a new stamp, so what one compilation or an
 // earlier search left is never read. Nothing is allocated while a search
-// runs.
+// runs. A search thread's working lists live here too, one set per thread
+// whatever the compilation.
 //
 // Each entry is written and read in whole or not at all: a writer makes its
 // sequence number odd while it writes, and a reader takes the entry only
@@ -32,6 +33,12 @@ inline constexpr std::uint32_t KnownValueStamps = std::uint32_t{1} << 24;
 
 struct KnownValueTable {
     KnownValue* Entries;
+    // Beside each entry a short tag of the position it holds and its
+    // search: a small array that stays in the cache where the entries do
+    // not, so that a position the table does not hold (nearly every one)
+    // is mostly told without loading its entry. A tag only rules an entry
+    // out; a matching one is checked in full.
+    std::atomic<std::uint16_t>* Tags;
     // 64 less the bits of an entry's index.
     int Shift;
     // Set before the search starts its threads, read by them.
@@ -40,6 +47,11 @@ struct KnownValueTable {
 
 // The calling thread's table.
 KnownValueTable& ThisThreadsKnownValues();
+
+// The working lists of a search thread of a spread search, for whichever
+// compilation it runs (game/SearchWork.h).
+struct SearchScratch;
+SearchScratch& ThisThreadsSearchScratch();
 
 // The table the threads of a spread search share (one spread search runs at
 // a time).

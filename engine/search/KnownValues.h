@@ -16,6 +16,12 @@
 // after run. (On one thread the table already carries values from one job
 // to the next, in whatever order the jobs came.)
 //
+// Each entry's tag is written after the entry and only rules it out: a
+// lookup whose tag differs takes nothing, one whose tag matches still
+// checks the whole entry. So a tag another thread has not written yet, or
+// one left by a write that lost the race, can only make a thread miss a
+// value, never take a wrong one.
+//
 // The table itself is plain data, one per thread and one shared, the same
 // for every compilation of the search (KnownValueTable.h); the code that
 // reads and writes it is compiled with each, in the namespace of that
@@ -37,9 +43,15 @@ namespace wexel::WEXEL_SEARCH_VARIANT {
 
 using namespace movegen;
 
-inline KnownValue& KnownValueOf(KnownValueTable& table, Bits own, Bits opp, int ply) {
+// The position's hash: its top bits index the table, others make its tag.
+inline std::uint64_t KnownHashOf(Bits own, Bits opp, int ply) {
     const Bits h = (own * 0x9E3779B97F4A7C15ull) ^ (opp * 0xC2B2AE3D27D4EB4Full) ^ Bits(ply);
-    return table.Entries[(h ^ (h >> 29)) >> table.Shift];
+    return h ^ (h >> 29);
+}
+
+// The tag of the position of `hash` in the search of `stamp`.
+inline std::uint16_t KnownTagOf(std::uint64_t hash, std::uint32_t stamp) {
+    return static_cast<std::uint16_t>((hash >> 20) ^ stamp);
 }
 
 // An entry's data word.
@@ -59,7 +71,14 @@ struct Known {
 // `shared` table never a half-written one (a thread's own table is written
 // by that thread alone and keeps no sequence number).
 inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply, bool shared) {
-    const KnownValue& entry = KnownValueOf(table, own, opp, ply);
+    const std::uint64_t hash = KnownHashOf(own, opp, ply);
+    const std::size_t index = hash >> table.Shift;
+    // The entry is written before its tag: a tag that differs means another
+    // position, or one being written, and either way nothing to take.
+    if (table.Tags[index].load(std::memory_order_relaxed) != KnownTagOf(hash, table.Stamp)) {
+        return Known{false, false, 0};
+    }
+    const KnownValue& entry = table.Entries[index];
     std::uint32_t before = 0;
     std::uint32_t after = 0;
     Bits o;
@@ -92,12 +111,16 @@ inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply, 
 // kept.
 inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, int value,
                            bool exact, bool shared) {
-    KnownValue& entry = KnownValueOf(table, own, opp, ply);
+    const std::uint64_t hash = KnownHashOf(own, opp, ply);
+    const std::size_t index = hash >> table.Shift;
+    KnownValue& entry = table.Entries[index];
     const std::uint64_t data = KnownData(value, table.Stamp, ply, exact);
+    const std::uint16_t tag = KnownTagOf(hash, table.Stamp);
     if (!shared) {
         entry.Own.store(own, std::memory_order_relaxed);
         entry.Opp.store(opp, std::memory_order_relaxed);
         entry.Data.store(data, std::memory_order_relaxed);
+        table.Tags[index].store(tag, std::memory_order_relaxed);
         return;
     }
     std::uint32_t sequence = entry.Sequence.load(std::memory_order_relaxed);
@@ -110,6 +133,7 @@ inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, 
     entry.Opp.store(opp, std::memory_order_release);
     entry.Data.store(data, std::memory_order_release);
     entry.Sequence.store(sequence + 2, std::memory_order_release);
+    table.Tags[index].store(tag, std::memory_order_relaxed);
 }
 
 // A new stamp leaves the values of earlier searches behind.

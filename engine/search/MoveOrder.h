@@ -7,6 +7,7 @@
 #pragma once
 
 #include <bit>
+#include <cstdint>
 
 #include "engine/search/FastSearch.h"
 
@@ -23,6 +24,22 @@ inline void SortByPreScore(Candidate* list, int count) {
         }
         list[p + 1] = c;
     }
+}
+
+// The key of a move with `preScore` at `rank` (0, 1, ...) in its list: the
+// higher pre-score first, the earlier rank among equal ones. Pre-scores lie
+// within a few thousand either way.
+inline std::int32_t KeyOfRank(int preScore, int rank) {
+    return preScore * 256 + (255 - rank);
+}
+
+// The position (1..count) of the move of the largest of keys[0..count - 1],
+// that key taken out.
+inline int TakeHighest(std::int32_t* keys, int count) {
+    int top = 0;
+    for (int i = 1; i < count; ++i) top = keys[i] > keys[top] ? i : top;
+    keys[top] = INT32_MIN;
+    return top + 1;
 }
 
 template <class Visit> void FastSearch::InListOrder(Bits set, Visit visit) const {

@@ -81,6 +81,11 @@ template <int K> int FastSearch::Examine(Bits own, Bits opp, int vp, int bp, int
         return Evaluate<K>(own, opp, vp, bp, NoFloor, known, kind);
     } else {
         if (CalledOff<K>()) return NothingScored;
+        if constexpr (K >= 12) {
+            // Most nodes are last plies that count discs: worked out here,
+            // without the calls around a ply.
+            if (last_[K]) return DiscCountingLastPlyInPlace<K>(own, opp, vp, bp);
+        }
         // Near the last ply looking a value up costs more than working it
         // out: the table is used only with TablePliesBelow plies or more
         // below this one. (The last ply is the first whose last_ is set; the
@@ -172,6 +177,27 @@ int FastSearch::DiscCountingLastPly(Bits own, Bits opp, int vp, int bp, Kind& ki
     }
     if (any) return rec.Best;
     return rec.Best = Pass<K>(own, opp, vp, bp, kind);
+}
+
+// The same where the ply's record and its kind are not needed (the last ply
+// is never kept in the table); only a pass leaves this code.
+template <int K>
+[[gnu::always_inline]] inline int FastSearch::DiscCountingLastPlyInPlace(Bits own, Bits opp,
+                                                                         int vp, int bp) {
+    NoteReached(K, true);
+    const int enough = vp - bp;
+    int best = NothingScored;
+    for (Bits e = EmptyOf(own, opp); e != 0; e &= e - 1) {
+        ++scratch_->CollectorCalls;
+        const Bits flipped = FlipsOf(std::countr_zero(e), own, opp);
+        if (flipped == 0) continue;
+        const int gain = Count(flipped) + 1;
+        if (gain > best) best = gain;
+        if (gain >= enough) break;
+    }
+    if (best != NothingScored) return best;
+    Kind kind = Kind::Exact;
+    return Pass<K>(own, opp, vp, bp, kind);
 }
 
 // The side to move has no legal move at ply K.
@@ -297,22 +323,35 @@ template <int K> bool FastSearch::ExamineHeavierFirst(PlyFrame& ply, Bits legal)
 // the highest own score, when only discs count the move that leaves the
 // other side fewest moves.
 template <int K> bool FastSearch::ExamineMostPromisingFirst(PlyFrame& ply, Bits legal) {
-    Candidate* list = scratch_->Candidates[K];
-    int count = 0;
     const bool byMobility = !replaced_[K] && (discCounting_ || K >= 10);
-    // Two plies above the last, ordering costs about what it saves.
+    // Two plies above the last, ordering costs about what it saves: the
+    // moves come in the list's order, as a sort of equal keys leaves them.
     const bool worthOrdering = !last_[K + 2];
+    if (byMobility && !worthOrdering) {
+        bool cut = false;
+        InListOrder(legal, [&](int s) {
+            ++scratch_->CollectorCalls;
+            cut = ExamineMove<K>(ply, s, FlipsOf(s, ply.Own, ply.Opp), NotWorkedOut, Unknown);
+            return cut;
+        });
+        return cut;
+    }
+    Candidate* list = scratch_->Candidates[K];
+    std::int32_t* keys = scratch_->Bounds[K];
+    int count = 0;
     InListOrder(legal, [&](int s) {
-        list[++count] = byMobility ? ByMobility(ply.Own, ply.Opp, s, worthOrdering)
-                                   : ByOwnScore<K>(ply.Own, ply.Opp, s);
+        const Candidate c = byMobility ? ByMobility(ply.Own, ply.Opp, s, true)
+                                       : ByOwnScore<K>(ply.Own, ply.Opp, s);
+        keys[count] = KeyOfRank(c.PreScore, count);
+        list[++count] = c;
         return false;
     });
-    SortByPreScore(list, count);
-    for (int i = 1; i <= count; ++i) {
-        if (ExamineMove<K>(ply, list[i].Bit, list[i].Flipped, list[i].MoverPenalty,
-                           list[i].Replies)) {
-            return true;
-        }
+    // Most moves cut off after one or two, so the next is picked when it is
+    // needed instead of sorting them all: highest pre-score first, equal ones
+    // in their order.
+    for (int left = count; left > 0; --left) {
+        const Candidate& c = list[TakeHighest(keys, count)];
+        if (ExamineMove<K>(ply, c.Bit, c.Flipped, c.MoverPenalty, c.Replies)) return true;
     }
     return false;
 }

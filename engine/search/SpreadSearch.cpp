@@ -164,10 +164,14 @@ struct Spread {
 Spread spread;
 std::mutex spreadInUse;
 
-thread_local SearchScratch threadScratch;
+// The working lists of this thread, the same for every compilation
+// (engine/Search.cpp), so that a thread carries one set only.
+SearchScratch& ThreadScratch() {
+    return ThisThreadsSearchScratch();
+}
 
 // A search thread's tables take their room from its stack.
-static_assert(sizeof(SearchScratch) + (sizeof(KnownValue) << KnownValueBits) +
+static_assert(sizeof(SearchScratch) + ((sizeof(KnownValue) + 2) << KnownValueBits) +
                   (std::size_t{1} << 20) <=
               SearchThreadStackBytes);
 
@@ -252,7 +256,7 @@ void WakeThreads(Spread& sp) {
 // Runs piece `i` of `set` on this thread.
 void RunPiece(Spread& sp, PieceSet& set, int i) {
     Piece& p = set.Pieces[i];
-    FastSearch worker(*sp.Rules, threadScratch, &p.Cancelled, nullptr);
+    FastSearch worker(*sp.Rules, ThreadScratch(), &p.Cancelled, nullptr);
     p.Value = worker.RunPiece(p.Own, p.Opp, p.V, set.Best.load(std::memory_order_relaxed),
                               p.Replies, p.Aborted);
     p.Done.store(true, std::memory_order_release);
@@ -262,6 +266,7 @@ void RunPiece(Spread& sp, PieceSet& set, int i) {
 
 void SpreadWork(void* context, int index) {
     Spread& sp = *static_cast<Spread*>(context);
+    SearchScratch& threadScratch = ThreadScratch();
     ClearCounters(threadScratch);
     PieceSet* pieces = sp.Split && index < MostSharing ? &sp.Sets[index] : nullptr;
     while (true) {
