@@ -31,13 +31,19 @@ bool SystemThreadStart(pthread_t* thread, std::size_t stackBytes, void* (*run)(v
 std::atomic<ThreadStart> threadStart{SystemThreadStart};
 
 // The threads wait here between searches. They are made when a search first
-// asks for that many, so no search after it starts a thread, and they are
-// joined when the program ends. A thread the system refuses is left out:
-// the gangs make do with the threads there are.
+// asks for that many, so no search after it starts a thread. A thread the
+// system refuses is left out: the gangs make do with the threads there are.
+//
+// The pool is never destroyed and its threads are never joined: they end
+// with the process. A program may end through exit() while a search runs
+// (Qt ends it so when the X server goes away), and a join would then wait
+// for the whole search, which nothing stops any more; a pool destroyed
+// under running threads would pull their mutex from under them. Its
+// objects hold no resource but memory and the threads.
 class Pool {
 public:
     static Pool& Instance() {
-        static Pool pool;
+        static Pool& pool = *new Pool;
         return pool;
     }
 
@@ -65,15 +71,6 @@ public:
             done_.wait(lock, [this] { return running_ == 0; });
         }
         gang_.unlock();
-    }
-
-    ~Pool() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        for (const pthread_t t : threads_) pthread_join(t, nullptr);
     }
 
 private:
@@ -115,8 +112,7 @@ private:
             void* context = nullptr;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
-                if (stop_) return;
+                wake_.wait(lock, [&] { return generation_ != seen; });
                 seen = generation_;
                 if (index >= count_) continue;
                 work = work_;
@@ -139,7 +135,6 @@ private:
     void* context_ = nullptr;
     int count_ = 0;
     int running_ = 0;
-    bool stop_ = false;
 };
 
 // The CPUs this process may run on (taskset, a container's share), or the

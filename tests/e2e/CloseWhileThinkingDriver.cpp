@@ -5,18 +5,25 @@
 // is painted again at once; the window manager's close request (the
 // WM_DELETE_WINDOW message, sent here with Xlib as a window manager sends
 // it) ends the program within a second, with exit status 0 and the
-// settings file as it was.
+// settings file as it was. With --server-lost the X server itself is
+// stopped instead while the computer thinks: the program ends within a
+// second too (with Qt's exit status for a lost display), the settings file
+// as it was.
 //
-// Usage: CloseWhileThinkingDriver <wexel>; run inside an X server
-// (xvfb-run). Every wait is bounded.
+// Usage: CloseWhileThinkingDriver <wexel> [--server-lost]; run inside an X
+// server (xvfb-run). Every wait is bounded.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QThread>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <optional>
+
+#include <sys/types.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -88,12 +95,31 @@ void SendDeleteWindow(Display* display, Window window) {
     XFlush(display);
 }
 
+// The process of the X server this driver runs in: the Xvfb whose display
+// argument is $DISPLAY.
+pid_t XServerProcess() {
+    const QByteArray display = qgetenv("DISPLAY");
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number) continue;
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> arguments = file.readAll().split('\0');
+        if (arguments.size() >= 2 && arguments[0].endsWith("Xvfb") && arguments[1] == display) {
+            return pid;
+        }
+    }
+    XFail(QStringLiteral("no Xvfb process for display ") + QString::fromLocal8Bit(display));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: CloseWhileThinkingDriver <wexel>\n");
+    const bool serverLost = argc == 3 && QByteArray(argv[2]) == "--server-lost";
+    if (argc != 2 && !serverLost) {
+        std::fprintf(stderr, "usage: CloseWhileThinkingDriver <wexel> [--server-lost]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -153,6 +179,27 @@ int main(int argc, char** argv) {
         XFail(QStringLiteral("the board came back after %1 ms").arg(uncovered.elapsed()));
     }
     if (ProgressBar(s) == idleBar || !s.running()) XFail("the think ended before the close");
+
+    if (serverLost) {
+        // Nothing here touches the display after this: the driver's own
+        // connection goes with the server.
+        Step("stopping the X server while the computer thinks");
+        const pid_t server = XServerProcess();
+        QElapsedTimer lost;
+        lost.start();
+        if (::kill(server, SIGTERM) != 0) XFail("the X server cannot be stopped");
+        if (!s.process().waitForFinished(1000)) {
+            XFail(QStringLiteral("still running a second after the X server ended"));
+        }
+        std::fprintf(stderr, "e2e: ended %lld ms after the X server, exit status %d\n",
+                     static_cast<long long>(lost.elapsed()), s.process().exitCode());
+        if (s.process().exitStatus() != QProcess::NormalExit) XFail("the program crashed");
+        if (Settings(s) != settings) XFail("the settings file changed");
+        Step("done");
+        std::fflush(stderr);
+        // The display is gone: no clean-up of the driver's own connection.
+        std::_Exit(0);
+    }
 
     Step("closing the window while the computer thinks");
     QElapsedTimer closing;
