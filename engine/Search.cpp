@@ -25,7 +25,7 @@ void Find(GameState& g, Window& w);
 #endif
 
 KnownValueTable& ThisThreadsKnownValues() {
-    static thread_local KnownValue entries[std::size_t{1} << KnownValueBits];
+    alignas(64) static thread_local KnownValue entries[std::size_t{1} << KnownValueBits];
     static thread_local std::atomic<std::uint16_t> tags[std::size_t{1} << KnownValueBits];
     static thread_local KnownValueTable table{entries, tags, 64 - KnownValueBits, 0};
     return table;
@@ -37,7 +37,7 @@ SearchScratch& ThisThreadsSearchScratch() {
 }
 
 KnownValueTable& SharedKnownValues() {
-    static KnownValue entries[std::size_t{1} << SharedKnownValueBits];
+    alignas(64) static KnownValue entries[std::size_t{1} << SharedKnownValueBits];
     static std::atomic<std::uint16_t> tags[std::size_t{1} << SharedKnownValueBits];
     static KnownValueTable table{entries, tags, 64 - SharedKnownValueBits, 0};
     return table;

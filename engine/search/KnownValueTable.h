@@ -20,8 +20,9 @@ struct KnownValue {
     std::atomic<std::uint32_t> Sequence;
     std::atomic<std::uint64_t> Own;
     std::atomic<std::uint64_t> Opp;
-    // The value (low 32 bits), the stamp (24 bits), the ply (7 bits) and
-    // whether the value is exact (the top bit).
+    // The value (low 16 bits), the work that found it (6 bits), the stamp
+    // (24 bits from bit 32), the ply (7 bits) and whether the value is exact
+    // (the top bit).
     std::atomic<std::uint64_t> Data;
 };
 

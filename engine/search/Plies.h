@@ -115,9 +115,11 @@ int FastSearch::ThroughTable(Bits own, Bits opp, int vp, int bp, int low, Bits k
     const Known entry = KnownValueFor(*known_, own, opp, K, knownShared_);
     if (entry.Found && (entry.Exact || vp - entry.Value <= bp)) return entry.Value;
     Kind kind = Kind::Exact;
+    const std::uint64_t before = scratch_->CollectorCalls;
     const int value = Evaluate<K>(own, opp, vp, bp, low, known, kind);
     if (kind != Kind::Unsound && !aborted_) {
-        KeepKnownValue(*known_, own, opp, K, value, kind == Kind::Exact, knownShared_);
+        KeepKnownValue(*known_, own, opp, K, value, kind == Kind::Exact,
+                       scratch_->CollectorCalls - before, knownShared_);
     }
     return value;
 }
