@@ -27,9 +27,12 @@ struct KnownValue {
 };
 
 // The entries of a thread's table, and of the shared one (the work of
-// eight threads).
+// eight threads, 32 MiB: a sixteen-ply search of 10^9 nodes and more keeps
+// several million values, and the larger table spares the threads a tenth
+// of their nodes there; a thread's own table stays small enough for the
+// cache of its core).
 inline constexpr int KnownValueBits = 15;
-inline constexpr int SharedKnownValueBits = 18;
+inline constexpr int SharedKnownValueBits = 20;
 inline constexpr std::uint32_t KnownValueStamps = std::uint32_t{1} << 24;
 
 struct KnownValueTable {
