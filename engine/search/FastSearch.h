@@ -93,6 +93,8 @@ constexpr int SharedDiscCountingTablePliesBelow = 4;
 enum class Kind : std::uint8_t {
     Exact,   // the value itself
     AtLeast, // the ply was cut off: the value is at most the real one
+    AtMost,  // every move fell to the floor from above: the real value is
+             // at most that floor
     Unsound, // shaped by a floor from above: nothing to keep
 };
 

@@ -34,6 +34,7 @@
 #include <cstdint>
 
 #include "engine/movegen/MoveGen.h"
+#include "engine/search/FastSearch.h"
 #include "engine/search/KnownValueTable.h"
 
 #if !defined(WEXEL_SEARCH_VARIANT)
@@ -56,12 +57,14 @@ inline std::uint16_t KnownTagOf(std::uint64_t hash, std::uint32_t stamp) {
 }
 
 // An entry's data word: the value (low 16 bits; scores stay within a few
-// hundred either way), the work that found it (bits 16 to 21), the stamp,
-// the ply and whether the value is exact (the top bit).
-inline std::uint64_t KnownData(int value, int work, std::uint32_t stamp, int ply, bool exact) {
+// hundred either way), the work that found it (bits 16 to 21), whether the
+// value is an upper bound (bit 22), the stamp, the ply and whether the value
+// is exact (the top bit).
+inline std::uint64_t KnownData(int value, int work, std::uint32_t stamp, int ply, bool exact,
+                               bool upper = false) {
     return static_cast<std::uint16_t>(value) | std::uint64_t(work) << 16 |
-           std::uint64_t{stamp} << 32 | std::uint64_t(ply) << 56 |
-           std::uint64_t{exact ? 1u : 0u} << 63;
+           std::uint64_t{upper ? 1u : 0u} << 22 | std::uint64_t{stamp} << 32 |
+           std::uint64_t(ply) << 56 | std::uint64_t{exact ? 1u : 0u} << 63;
 }
 
 // The work of a data word, or -1 where it is of an earlier search.
@@ -76,11 +79,14 @@ inline int KnownWorkOfNodes(std::uint64_t nodes) {
     return bits < 63 ? bits : 63;
 }
 
-// What the table knows of the position at `ply` in this search.
+// What the table knows of the position at `ply` in this search: a value,
+// exact or a lower bound, and an upper bound.
 struct Known {
     bool Found;
     bool Exact;
     int Value;
+    bool Capped = false;
+    int Cap = 0;
 };
 
 // The entry at `index` if it holds the position at `ply` in this search; in
@@ -112,7 +118,9 @@ inline Known KnownEntryAt(KnownValueTable& table, std::size_t index, Bits own, B
         (data & Key) != (KnownData(0, 0, table.Stamp, ply, false) & Key)) {
         return Known{false, false, 0};
     }
-    return Known{true, (data >> 63) != 0, static_cast<std::int16_t>(data & 0xFFFF)};
+    const int value = static_cast<std::int16_t>(data & 0xFFFF);
+    if ((data >> 22 & 1) != 0) return Known{false, false, 0, true, value};
+    return Known{true, (data >> 63) != 0, value};
 }
 
 // The first of the two entries of the position's pair.
@@ -121,7 +129,8 @@ inline std::size_t KnownPairOf(const KnownValueTable& table, std::uint64_t hash)
 }
 
 // What the table keeps for the position at `ply` in this search: of two
-// entries of it, the exact one, or else the larger lower bound.
+// entries of it, the exact one, or else the larger lower bound, and an upper
+// bound.
 inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply, bool shared) {
     const std::uint64_t hash = KnownHashOf(own, opp, ply);
     const std::size_t index = KnownPairOf(table, hash);
@@ -132,9 +141,16 @@ inline Known KnownValueFor(KnownValueTable& table, Bits own, Bits opp, int ply, 
     for (std::size_t i = index; i < index + 2; ++i) {
         if (table.Tags[i].load(std::memory_order_relaxed) != tag) continue;
         const Known k = KnownEntryAt(table, i, own, opp, ply, shared);
+        if (k.Capped) {
+            found.Capped = true;
+            found.Cap = k.Cap;
+        }
         if (!k.Found) continue;
         if (k.Exact) return k;
-        if (!found.Found || k.Value > found.Value) found = k;
+        if (!found.Found || k.Value > found.Value) {
+            found.Found = true;
+            found.Value = k.Value;
+        }
     }
     return found;
 }
@@ -165,7 +181,7 @@ inline void WriteKnownEntry(KnownValueTable& table, std::size_t index, Bits own,
 }
 
 // Keeps `value` for the position at `ply`, worked out in `nodes` nodes:
-// exact, or a lower bound. Each position has a pair of entries: the first
+// exact, a lower bound or an upper bound, as `kind` says. Each position has a pair of entries: the first
 // keeps the value that took the most work in this search, the second the
 // newest of the others. A value that took much work saves much when it is
 // met again, but far more values of little work are kept, and those would
@@ -173,11 +189,12 @@ inline void WriteKnownEntry(KnownValueTable& table, std::size_t index, Bits own,
 // thread is writing the entry); in the shared table a stale or torn word
 // read here only decides where to write.
 inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, int value,
-                           bool exact, std::uint64_t nodes, bool shared) {
+                           Kind kind, std::uint64_t nodes, bool shared) {
     const std::uint64_t hash = KnownHashOf(own, opp, ply);
     const std::size_t index = KnownPairOf(table, hash);
     const int work = KnownWorkOfNodes(nodes);
-    const std::uint64_t data = KnownData(value, work, table.Stamp, ply, exact);
+    const std::uint64_t data =
+        KnownData(value, work, table.Stamp, ply, kind == Kind::Exact, kind == Kind::AtMost);
     const std::uint16_t tag = KnownTagOf(hash, table.Stamp);
     const std::uint64_t held = table.Entries[index].Data.load(std::memory_order_relaxed);
     const std::size_t at = work >= KnownWorkOf(held, table.Stamp) ? index : index + 1;
