@@ -84,10 +84,10 @@ constexpr int TablePliesBelow = 3;
 // look-up costs (on one thread, with its own smaller table, it does not
 // pay). Where the last ply counts discs the plies near it are cheap, and
 // what the threads keep there, in a table all of them write, costs more
-// than it saves: from four plies below they search more nodes than from
-// three, but in less time (measured on 8 threads).
+// than it saves: from five plies below they search more nodes than from
+// three or four, but in less time (measured on 8 threads).
 constexpr int SharedPositionalTablePliesBelow = 2;
-constexpr int SharedDiscCountingTablePliesBelow = 4;
+constexpr int SharedDiscCountingTablePliesBelow = 5;
 
 // What a ply's value says about the position, for the table of known values.
 enum class Kind : std::uint8_t {
