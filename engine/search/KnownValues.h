@@ -2,8 +2,8 @@
 // search, from ply 4 on. The same position at the same ply is reached by
 // moves in another order; its value does not depend on the way there, so it
 // need not be worked out twice. A ply that was cut off leaves only a lower
-// bound of its value. Entries of earlier searches are told apart by their
-// stamp.
+// bound of its value, one whose moves all fell to its floor an upper bound.
+// Entries of earlier searches are told apart by their stamp.
 //
 // The threads of a spread search share one table, and that is as sound as
 // one thread's table: what is kept is the value of the position at that ply

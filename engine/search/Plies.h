@@ -109,7 +109,8 @@ template <int K> bool FastSearch::CalledOff() {
 // From ply 4 on a ply's value only has to be exact where it changes the ply
 // above (see Examine), so a value known from elsewhere serves: an exact one
 // always, a lower bound when it already shows that the ply above stays as
-// it is. What the ply works out is kept unless a floor shaped it.
+// it is. What the ply works out is kept unless a floor shaped it, or as
+// the upper bound below.
 //
 // A ply that runs through all its moves without reaching its floor's line
 // and ends at or below the floor has a real value at or below that floor:
