@@ -190,6 +190,8 @@ inline void WriteKnownEntry(KnownValueTable& table, std::size_t index, Bits own,
 // read here only decides where to write.
 inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, int value,
                            Kind kind, std::uint64_t nodes, bool shared) {
+    // A value the entry cannot hold is not kept (none is expected).
+    if (value != static_cast<std::int16_t>(value)) return;
     const std::uint64_t hash = KnownHashOf(own, opp, ply);
     const std::size_t index = KnownPairOf(table, hash);
     const int work = KnownWorkOfNodes(nodes);
