@@ -8,6 +8,8 @@
 
 #include "engine/search/KnownValueTable.h"
 
+#include <new>
+
 namespace wexel {
 
 namespace portable {
@@ -25,7 +27,7 @@ void Find(GameState& g, Window& w);
 #endif
 
 KnownValueTable& ThisThreadsKnownValues() {
-    static thread_local KnownValue entries[std::size_t{1} << KnownValueBits];
+    alignas(64) static thread_local KnownValue entries[std::size_t{1} << KnownValueBits];
     static thread_local std::atomic<std::uint16_t> tags[std::size_t{1} << KnownValueBits];
     static thread_local KnownValueTable table{entries, tags, 64 - KnownValueBits, 0};
     return table;
@@ -37,9 +39,21 @@ SearchScratch& ThisThreadsSearchScratch() {
 }
 
 KnownValueTable& SharedKnownValues() {
-    static KnownValue entries[std::size_t{1} << SharedKnownValueBits];
-    static std::atomic<std::uint16_t> tags[std::size_t{1} << SharedKnownValueBits];
-    static KnownValueTable table{entries, tags, 64 - SharedKnownValueBits, 0};
+    // Taken from the heap the first time a search spreads, so that a
+    // program that never spreads (or has no room for it) does not carry it;
+    // where there is no room, a table of a thread's size serves.
+    static KnownValueTable table = [] {
+        constexpr std::size_t count = std::size_t{1} << SharedKnownValueBits;
+        // Each pair of entries on a cache line of its own.
+        auto* tags = new (std::nothrow) std::atomic<std::uint16_t>[count];
+        auto* entries =
+            tags != nullptr ? new (std::align_val_t{64}, std::nothrow) KnownValue[count] : nullptr;
+        if (entries != nullptr) return KnownValueTable{entries, tags, 64 - SharedKnownValueBits, 0};
+        delete[] tags;
+        alignas(64) static KnownValue fewEntries[std::size_t{1} << KnownValueBits];
+        static std::atomic<std::uint16_t> fewTags[std::size_t{1} << KnownValueBits];
+        return KnownValueTable{fewEntries, fewTags, 64 - KnownValueBits, 0};
+    }();
     return table;
 }
 

@@ -84,8 +84,8 @@ constexpr int TablePliesBelow = 3;
 // look-up costs (on one thread, with its own smaller table, it does not
 // pay). Where the last ply counts discs the plies near it are cheap, and
 // what the threads keep there, in a table all of them write, costs more
-// than it saves: with the table from five plies below only they search
-// fewer nodes, in less time (measured on 8 threads).
+// than it saves: from five plies below they search more nodes than from
+// three or four, but in less time (measured on 8 threads).
 constexpr int SharedPositionalTablePliesBelow = 2;
 constexpr int SharedDiscCountingTablePliesBelow = 5;
 
@@ -93,6 +93,8 @@ constexpr int SharedDiscCountingTablePliesBelow = 5;
 enum class Kind : std::uint8_t {
     Exact,   // the value itself
     AtLeast, // the ply was cut off: the value is at most the real one
+    AtMost,  // every move fell to the floor from above: the real value is
+             // at most that floor
     Unsound, // shaped by a floor from above: nothing to keep
 };
 

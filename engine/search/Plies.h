@@ -109,15 +109,27 @@ template <int K> bool FastSearch::CalledOff() {
 // From ply 4 on a ply's value only has to be exact where it changes the ply
 // above (see Examine), so a value known from elsewhere serves: an exact one
 // always, a lower bound when it already shows that the ply above stays as
-// it is. What the ply works out is kept unless a floor shaped it.
+// it is. What the ply works out is kept unless a floor shaped it, or as
+// the upper bound below.
+//
+// A ply that runs through all its moves without reaching its floor's line
+// and ends at or below the floor has a real value at or below that floor:
+// each move's net is exact, or (where the reply was cut off against the
+// floor) at most the floor in truth as well; and no reply fell to its own
+// floor, or the ply would have been cut off. So the floor is kept as an
+// upper bound, which serves wherever a later floor is at or above it: any
+// value at or below a floor does as well as the real one.
 template <int K>
 int FastSearch::ThroughTable(Bits own, Bits opp, int vp, int bp, int low, Bits known) {
     const Known entry = KnownValueFor(*known_, own, opp, K, knownShared_);
     if (entry.Found && (entry.Exact || vp - entry.Value <= bp)) return entry.Value;
+    if (entry.Capped && low >= 0 && entry.Cap <= low) return entry.Cap;
     Kind kind = Kind::Exact;
+    const std::uint64_t before = scratch_->CollectorCalls;
     const int value = Evaluate<K>(own, opp, vp, bp, low, known, kind);
     if (kind != Kind::Unsound && !aborted_) {
-        KeepKnownValue(*known_, own, opp, K, value, kind == Kind::Exact, knownShared_);
+        KeepKnownValue(*known_, own, opp, K, kind == Kind::AtMost ? low : value, kind,
+                       scratch_->CollectorCalls - before, knownShared_);
     }
     return value;
 }
@@ -167,7 +179,7 @@ template <int K>
 // What the value of a ply that examined its moves says.
 inline Kind FastSearch::KindOf(const PlyFrame& ply, bool cut) {
     if (cut) return ply.Unsure ? Kind::Unsound : Kind::AtLeast;
-    return ply.Floored && ply.Rec.Best <= ply.Low ? Kind::Unsound : Kind::Exact;
+    return ply.Floored && ply.Rec.Best <= ply.Low ? Kind::AtMost : Kind::Exact;
 }
 
 // So close to the end only the discs count: the best is the largest gain,
