@@ -407,7 +407,7 @@ int Fit(const std::vector<std::string>& files, double ridge, double clip) {
     std::printf("inline constexpr int OrderWeightsRows = %d;\n", last - first + 1);
     std::printf("inline constexpr int OrderWeightTerms = %d;\n", Terms);
     std::printf("inline constexpr std::int16_t OrderWeights[OrderWeightsRows][OrderWeightTerms] = {\n");
-    std::fprintf(stderr, "empties  samples  rms(disc) fit  rms held out (1 in 5)\n");
+    std::fprintf(stderr, "empties  samples  rms(disc) fit  rms held out (1 in 5)  rms without features\n");
     for (int e = first; e <= last; ++e) {
         // The positions with e empty squares and one more or fewer; where
         // they are too few, a wider band.
@@ -428,17 +428,29 @@ int Fit(const std::vector<std::string>& files, double ridge, double clip) {
         double heldError = 0;
         int own = 0;
         int held = 0;
+        // The error of the mean alone (for moves of one position, of their
+        // mean): what the features must do better than.
+        double meanY = 0;
+        double spread = 0;
+        int rowCount = 0;
+        for (const Labelled& s : data) {
+            if (s.empties != e) continue;
+            meanY += s.y;
+            ++rowCount;
+        }
+        meanY /= std::max(1, rowCount);
         for (std::size_t i = 0; i < data.size(); ++i) {
             if (data[i].empties != e) continue;
             ++own;
+            spread += std::pow(data[i].y - meanY, 2);
             fitError += std::pow(Error(w, data[i]), 2);
             if (data[i].fold == 0) {
                 ++held;
                 heldError += std::pow(Error(trained, data[i]), 2);
             }
         }
-        std::fprintf(stderr, "%7d  %7d  %13.2f  %21.2f\n", e, own, std::sqrt(fitError / std::max(own, 1)),
-                     std::sqrt(heldError / std::max(held, 1)));
+        std::fprintf(stderr, "%7d  %7d  %13.2f  %21.2f  %20.2f\n", e, own, std::sqrt(fitError / std::max(own, 1)),
+                     std::sqrt(heldError / std::max(held, 1)), std::sqrt(spread / std::max(own, 1)));
         std::printf("    {");
         for (int k = 0; k < Terms; ++k) {
             std::printf("%s%ld", k == 0 ? "" : ", ", std::lround(w[k] * Units));
