@@ -181,13 +181,13 @@ inline void WriteKnownEntry(KnownValueTable& table, std::size_t index, Bits own,
 }
 
 // Keeps `value` for the position at `ply`, worked out in `nodes` nodes:
-// exact, a lower bound or an upper bound, as `kind` says. Each position has a pair of entries: the first
-// keeps the value that took the most work in this search, the second the
-// newest of the others. A value that took much work saves much when it is
-// met again, but far more values of little work are kept, and those would
-// drive it out first. Keeping nothing is always sound (as when another
-// thread is writing the entry); in the shared table a stale or torn word
-// read here only decides where to write.
+// exact, a lower bound or an upper bound, as `kind` says. Each position has
+// a pair of entries: the first keeps the value that took the most work in
+// this search, the second the newest of the others. A value that took much
+// work saves much when it is met again, but far more values of little work
+// are kept, and those would drive it out first. Keeping nothing is always
+// sound (as when another thread is writing the entry); in the shared table
+// a stale or torn word read here only decides where to write.
 inline void KeepKnownValue(KnownValueTable& table, Bits own, Bits opp, int ply, int value,
                            Kind kind, std::uint64_t nodes, bool shared) {
     // A value the entry cannot hold is not kept (none is expected).
