@@ -183,6 +183,8 @@ constexpr int OrderDepth(int empties) {
 }
 // The root's moves are ordered by a search of this many plies over Evaluate.
 constexpr int RootOrderDepth = 4;
+// Rounds of a wait for work spent spinning before the thread yields.
+constexpr int WaitSpins = 64;
 // How often (in nodes of the main search) the stop flags are read.
 constexpr std::uint64_t StopCheckMask = 1023;
 
@@ -351,13 +353,26 @@ public:
     // stopped, it only waits for the first thread to finish unwinding).
     void help() {
         shared_.idle.fetch_add(1, std::memory_order_relaxed);
+        int rounds = 0;
         while (!shared_.finished.load(std::memory_order_acquire)) {
-            if (stopped() || !joinSplit(nullptr)) std::this_thread::yield();
+            if (stopped() || !joinSplit(nullptr)) Wait(rounds);
         }
         shared_.idle.fetch_sub(1, std::memory_order_relaxed);
     }
 
 private:
+    // Between two looks for work: for the first few microseconds of a wait
+    // a short spin, the processor told so, then a yield at each round, so
+    // that a machine busy with other programs runs the threads that work.
+    static void Wait(int& rounds) {
+        if (rounds < WaitSpins) {
+            ++rounds;
+            for (int i = 0; i < 8; ++i) CpuRelax();
+        } else {
+            std::this_thread::yield();
+        }
+    }
+
     // Whether the solve is stopped: the caller's flag, or the word of the
     // thread that saw it first. Once true, true to the end of the solve.
     bool stopped() {
@@ -389,7 +404,7 @@ private:
             int i;
             int alpha;
             {
-                std::lock_guard<std::mutex> guard(sp.lock);
+                std::lock_guard<SpinLock> guard(sp.lock);
                 if (sp.cut.load(std::memory_order_relaxed) || sp.next >= sp.count) break;
                 i = sp.next++;
                 if (sp.next == sp.count) sp.open.store(false, std::memory_order_relaxed);
@@ -403,11 +418,11 @@ private:
                 v = -node(nextOther, nextMover, -sp.beta, -alpha, sp.empties - 1);
             if (aborted) {
                 // Stopped, or cut off here or above: the move has no value.
-                std::lock_guard<std::mutex> guard(sp.lock);
+                std::lock_guard<SpinLock> guard(sp.lock);
                 if (!sp.cut.load(std::memory_order_relaxed)) sp.abandoned = true;
                 break;
             }
-            std::lock_guard<std::mutex> guard(sp.lock);
+            std::lock_guard<SpinLock> guard(sp.lock);
             if (v > sp.best) {
                 sp.best = v;
                 sp.bestMove = sq;
@@ -432,26 +447,26 @@ private:
         for (int level = 0; level < SplitsPerThread; ++level) {
             bool deeper = false;
             for (int t = 0; t < shared_.threads; ++t) {
-                const int depth = shared_.splitDepth[t].load(std::memory_order_acquire);
+                const int depth = shared_.splitDepth[t].value.load(std::memory_order_acquire);
                 if (depth <= level) continue;
                 if (depth > level + 1) deeper = true;
                 SplitPoint& sp = shared_.splits[t * SplitsPerThread + level];
                 if (!sp.open.load(std::memory_order_acquire)) continue;
                 {
-                    std::lock_guard<std::mutex> guard(sp.lock);
+                    std::lock_guard<SpinLock> guard(sp.lock);
                     if (!sp.open.load(std::memory_order_relaxed)) continue;
                     if (below != nullptr) {
                         const SplitPoint* p = sp.parent;
                         while (p != nullptr && p != below) p = p->parent;
                         if (p == nullptr) continue;
                     }
-                    ++sp.workers;
+                    sp.workers.fetch_add(1, std::memory_order_relaxed);
                 }
                 shared_.idle.fetch_sub(1, std::memory_order_relaxed);
                 workAt(sp);
                 shared_.idle.fetch_add(1, std::memory_order_relaxed);
-                std::lock_guard<std::mutex> guard(sp.lock);
-                --sp.workers;
+                std::lock_guard<SpinLock> guard(sp.lock);
+                sp.workers.fetch_sub(1, std::memory_order_release);
                 return true;
             }
             if (!deeper) break;
@@ -466,7 +481,7 @@ private:
                int& best, int& bestMove) {
         SplitPoint& sp = shared_.splits[index_ * SplitsPerThread + depth_];
         {
-            std::lock_guard<std::mutex> guard(sp.lock);
+            std::lock_guard<SpinLock> guard(sp.lock);
             sp.parent = current_;
             sp.mover = mover;
             sp.other = other;
@@ -481,33 +496,31 @@ private:
             }
             sp.count = n;
             sp.next = 0;
-            sp.workers = 0;
+            sp.workers.store(0, std::memory_order_relaxed);
             sp.abandoned = false;
             sp.cut.store(false, std::memory_order_relaxed);
             sp.open.store(true, std::memory_order_relaxed);
         }
         ++depth_;
-        shared_.splitDepth[index_].store(depth_, std::memory_order_release);
+        shared_.splitDepth[index_].value.store(depth_, std::memory_order_release);
         workAt(sp);
         {
             // No one joins from now on (this thread may have stopped early).
-            std::lock_guard<std::mutex> guard(sp.lock);
+            std::lock_guard<SpinLock> guard(sp.lock);
             sp.open.store(false, std::memory_order_relaxed);
         }
         // Waits for the helpers, meanwhile helping at split points they
         // opened (unless this search is dropped: then only waiting).
         shared_.idle.fetch_add(1, std::memory_order_relaxed);
+        int rounds = 0;
         while (true) {
-            {
-                std::lock_guard<std::mutex> guard(sp.lock);
-                if (sp.workers == 0) break;
-            }
-            if (aborted || !joinSplit(&sp)) std::this_thread::yield();
+            if (sp.workers.load(std::memory_order_acquire) == 0) break;
+            if (aborted || !joinSplit(&sp)) Wait(rounds);
         }
         shared_.idle.fetch_sub(1, std::memory_order_relaxed);
         --depth_;
-        shared_.splitDepth[index_].store(depth_, std::memory_order_release);
-        std::lock_guard<std::mutex> guard(sp.lock);
+        shared_.splitDepth[index_].value.store(depth_, std::memory_order_release);
+        std::lock_guard<SpinLock> guard(sp.lock);
         best = sp.best;
         bestMove = sp.bestMove;
         // A move left unsearched with no cut here: a helper saw the stop
