@@ -349,6 +349,25 @@ public:
         return best;
     }
 
+    // Whether the root's moves after the first may be searched by all the
+    // threads at once (rootSplit), rather than one after the other.
+    bool canSplitRoot(int moves) const { return splitting_ && moves >= 2; }
+
+    // The root's moves after the first (`n` of them, in the root's order,
+    // `first` the first one's value) searched by all the threads at once:
+    // with `allMoves` each move's exact value; otherwise a bound of each
+    // move's value from a null window at `first` (above it: the move beats
+    // the first one). `exactOut` tells which. False when stopped.
+    bool rootSplit(Bits mover, Bits other, int empties, const int* squares, int n, int first, bool allMoves,
+                   int* values, bool* exactOut) {
+        Move moves[32];
+        for (int i = 0; i < n; ++i) moves[i] = {squares[i], Flips(squares[i], mover, other), 0, 0};
+        int best = first;
+        int bestMove = Bounds::NoSquare;
+        split(mover, other, first, Infinity, empties, moves, n, best, bestMove, true, allMoves, values, exactOut);
+        return !aborted;
+    }
+
     // A helper's loop: joins split points until the solve is over (once
     // stopped, it only waits for the first thread to finish unwinding).
     void help() {
@@ -413,9 +432,21 @@ private:
             const int sq = sp.squares[i];
             const Bits nextOther = sp.other & ~sp.flips[i];
             const Bits nextMover = sp.mover | sp.flips[i] | (Bits{1} << sq);
-            int v = -node(nextOther, nextMover, -alpha - 1, -alpha, sp.empties - 1);
-            if (!aborted && v > alpha && v < sp.beta)
-                v = -node(nextOther, nextMover, -sp.beta, -alpha, sp.empties - 1);
+            int v;
+            bool known = true;
+            if (sp.root) {
+                if (sp.allMoves) {
+                    v = -exact(nextOther, nextMover, sp.empties - 1, -alpha);
+                } else {
+                    // Only whether it beats the first move.
+                    v = -node(nextOther, nextMover, -alpha - 1, -alpha, sp.empties - 1);
+                    known = false;
+                }
+            } else {
+                v = -node(nextOther, nextMover, -alpha - 1, -alpha, sp.empties - 1);
+                if (!aborted && v > alpha && v < sp.beta)
+                    v = -node(nextOther, nextMover, -sp.beta, -alpha, sp.empties - 1);
+            }
             if (aborted) {
                 // Stopped, or cut off here or above: the move has no value.
                 std::lock_guard<SpinLock> guard(sp.lock);
@@ -423,6 +454,11 @@ private:
                 break;
             }
             std::lock_guard<SpinLock> guard(sp.lock);
+            if (sp.root) {
+                sp.values[i] = v;
+                sp.exact[i] = known;
+                continue;
+            }
             if (v > sp.best) {
                 sp.best = v;
                 sp.bestMove = sq;
@@ -477,8 +513,13 @@ private:
     // Shares the moves left at a position out among the waiting threads,
     // searches them with those threads and gives the best of them and of
     // `best` so far, as the position's own loop would.
+    //
+    // At the root (`root` set) the moves are those after the first, `alpha`
+    // the first one's value, and each move's value or bound comes back in
+    // `rootValues`, with `rootExact` telling which (see SplitPoint::root).
     void split(Bits mover, Bits other, int alpha, int beta, int empties, const Move* moves, int n,
-               int& best, int& bestMove) {
+               int& best, int& bestMove, bool root = false, bool allMoves = false, int* rootValues = nullptr,
+               bool* rootExact = nullptr) {
         SplitPoint& sp = shared_.splits[index_ * SplitsPerThread + depth_];
         {
             std::lock_guard<SpinLock> guard(sp.lock);
@@ -495,6 +536,8 @@ private:
                 sp.flips[i] = moves[i].flips;
             }
             sp.count = n;
+            sp.root = root;
+            sp.allMoves = allMoves;
             sp.next = 0;
             sp.workers.store(0, std::memory_order_relaxed);
             sp.abandoned = false;
@@ -523,6 +566,12 @@ private:
         std::lock_guard<SpinLock> guard(sp.lock);
         best = sp.best;
         bestMove = sp.bestMove;
+        if (root) {
+            for (int i = 0; i < n; ++i) {
+                rootValues[i] = sp.values[i];
+                rootExact[i] = sp.exact[i];
+            }
+        }
         // A move left unsearched with no cut here: a helper saw the stop
         // (stopped() now sees it too) or a cut above (so does cutAbove()).
         // Either way this search is dropped, not stored.
@@ -898,6 +947,23 @@ bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, bool winDrawLos
                 // After a draw only a win counts: does the reply lose?
                 v = -s.node(nextOther, nextMover, -1, 0, empties - 1) > 0 ? 1 : 0;
             }
+        } else if (allMoves && i == 1 && s.canSplitRoot(answer.moveCount - 1)) {
+            // Every move's value is wanted: the rest on all the threads at
+            // once, the best move the first in order of those with the
+            // highest value, as below.
+            int values[32];
+            bool known[32];
+            if (!s.rootSplit(mover, other, empties, answer.squares + 1, answer.moveCount - 1, best, true, values,
+                             known))
+                return false;
+            for (int k = 1; k < answer.moveCount; ++k) {
+                answer.values[k] = values[k - 1];
+                if (values[k - 1] > best) {
+                    best = values[k - 1];
+                    answer.best = answer.squares[k];
+                }
+            }
+            break;
         } else if (allMoves || i == 0) {
             v = -s.exact(nextOther, nextMover, empties - 1, best == -Infinity ? 0 : -best);
         } else {
