@@ -60,18 +60,16 @@ struct alignas(64) SplitPoint {
     int empties = 0;
     int beta = 0;
     int count = 0;
-    // The root's moves after the first: each taker finds whether its move
-    // beats `alpha` (with `allMoves`, its exact value), which it keeps in
-    // `values`; none cuts the others off.
+    // The root's moves after the first, every one's value wanted: each
+    // taker finds its move's exact value (with `signOnly`, whether it wins,
+    // draws or loses) and keeps it in `values`; none cuts the others off.
     bool root = false;
-    bool allMoves = false;
+    bool signOnly = false;
     int squares[32] = {};
     std::uint64_t flips[32] = {};
     alignas(64) SpinLock lock;
-    // Under lock, at the root: each move's value, or where `exact` is
-    // false, a bound of it on the side of `alpha` it lies.
+    // Under lock, at the root: each move's value.
     int values[32] = {};
-    bool exact[32] = {};
     // Under lock: the best so far, the next move to hand out.
     int alpha = 0;
     int best = 0;

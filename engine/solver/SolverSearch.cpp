@@ -353,18 +353,17 @@ public:
     // threads at once (rootSplit), rather than one after the other.
     bool canSplitRoot(int moves) const { return splitting_ && moves >= 2; }
 
-    // The root's moves after the first (`n` of them, in the root's order,
-    // `first` the first one's value) searched by all the threads at once:
-    // with `allMoves` each move's exact value; otherwise a bound of each
-    // move's value from a null window at `first` (above it: the move beats
-    // the first one). `exactOut` tells which. False when stopped.
-    bool rootSplit(Bits mover, Bits other, int empties, const int* squares, int n, int first, bool allMoves,
-                   int* values, bool* exactOut) {
+    // The value of each of the root's moves after the first (`n` of them,
+    // in the root's order; with `signOnly`, whether it wins, draws or
+    // loses), the threads searching them all at once; `first` is the first
+    // move's value, a guess for the exact ones. False when stopped.
+    bool rootSplit(Bits mover, Bits other, int empties, const int* squares, int n, int first, bool signOnly,
+                   int* values) {
         Move moves[32];
         for (int i = 0; i < n; ++i) moves[i] = {squares[i], Flips(squares[i], mover, other), 0, 0};
         int best = first;
         int bestMove = Bounds::NoSquare;
-        split(mover, other, first, Infinity, empties, moves, n, best, bestMove, true, allMoves, values, exactOut);
+        split(mover, other, first, Infinity, empties, moves, n, best, bestMove, true, signOnly, values);
         return !aborted;
     }
 
@@ -433,15 +432,9 @@ private:
             const Bits nextOther = sp.other & ~sp.flips[i];
             const Bits nextMover = sp.mover | sp.flips[i] | (Bits{1} << sq);
             int v;
-            bool known = true;
             if (sp.root) {
-                if (sp.allMoves) {
-                    v = -exact(nextOther, nextMover, sp.empties - 1, -alpha);
-                } else {
-                    // Only whether it beats the first move.
-                    v = -node(nextOther, nextMover, -alpha - 1, -alpha, sp.empties - 1);
-                    known = false;
-                }
+                v = sp.signOnly ? -sign(nextOther, nextMover, sp.empties - 1)
+                                : -exact(nextOther, nextMover, sp.empties - 1, -alpha);
             } else {
                 v = -node(nextOther, nextMover, -alpha - 1, -alpha, sp.empties - 1);
                 if (!aborted && v > alpha && v < sp.beta)
@@ -456,7 +449,6 @@ private:
             std::lock_guard<SpinLock> guard(sp.lock);
             if (sp.root) {
                 sp.values[i] = v;
-                sp.exact[i] = known;
                 continue;
             }
             if (v > sp.best) {
@@ -514,12 +506,10 @@ private:
     // searches them with those threads and gives the best of them and of
     // `best` so far, as the position's own loop would.
     //
-    // At the root (`root` set) the moves are those after the first, `alpha`
-    // the first one's value, and each move's value or bound comes back in
-    // `rootValues`, with `rootExact` telling which (see SplitPoint::root).
+    // At the root (`root` set) the moves are those after the first and
+    // each one's value comes back in `rootValues` (see SplitPoint::root).
     void split(Bits mover, Bits other, int alpha, int beta, int empties, const Move* moves, int n,
-               int& best, int& bestMove, bool root = false, bool allMoves = false, int* rootValues = nullptr,
-               bool* rootExact = nullptr) {
+               int& best, int& bestMove, bool root = false, bool signOnly = false, int* rootValues = nullptr) {
         SplitPoint& sp = shared_.splits[index_ * SplitsPerThread + depth_];
         {
             std::lock_guard<SpinLock> guard(sp.lock);
@@ -537,7 +527,7 @@ private:
             }
             sp.count = n;
             sp.root = root;
-            sp.allMoves = allMoves;
+            sp.signOnly = signOnly;
             sp.next = 0;
             sp.workers.store(0, std::memory_order_relaxed);
             sp.abandoned = false;
@@ -569,7 +559,6 @@ private:
         if (root) {
             for (int i = 0; i < n; ++i) {
                 rootValues[i] = sp.values[i];
-                rootExact[i] = sp.exact[i];
             }
         }
         // A move left unsearched with no cut here: a helper saw the stop
@@ -938,23 +927,13 @@ bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, bool winDrawLos
         const Bits f = Flips(sq, mover, other);
         const Bits nextOther = other & ~f;
         const Bits nextMover = mover | f | (Bits{1} << sq);
-        int v;
-        if (winDrawLoss) {
-            if (!allMoves && best == 1) break; // nothing beats a win
-            if (allMoves || best != 0) {
-                v = -s.sign(nextOther, nextMover, empties - 1);
-            } else {
-                // After a draw only a win counts: does the reply lose?
-                v = -s.node(nextOther, nextMover, -1, 0, empties - 1) > 0 ? 1 : 0;
-            }
-        } else if (allMoves && i == 1 && s.canSplitRoot(answer.moveCount - 1)) {
+        if (allMoves && i == 1 && s.canSplitRoot(answer.moveCount - 1)) {
             // Every move's value is wanted: the rest on all the threads at
             // once, the best move the first in order of those with the
             // highest value, as below.
             int values[32];
-            bool known[32];
-            if (!s.rootSplit(mover, other, empties, answer.squares + 1, answer.moveCount - 1, best, true, values,
-                             known))
+            if (!s.rootSplit(mover, other, empties, answer.squares + 1, answer.moveCount - 1, best, winDrawLoss,
+                             values))
                 return false;
             for (int k = 1; k < answer.moveCount; ++k) {
                 answer.values[k] = values[k - 1];
@@ -964,6 +943,16 @@ bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, bool winDrawLos
                 }
             }
             break;
+        }
+        int v;
+        if (winDrawLoss) {
+            if (!allMoves && best == 1) break; // nothing beats a win
+            if (allMoves || best != 0) {
+                v = -s.sign(nextOther, nextMover, empties - 1);
+            } else {
+                // After a draw only a win counts: does the reply lose?
+                v = -s.node(nextOther, nextMover, -1, 0, empties - 1) > 0 ? 1 : 0;
+            }
         } else if (allMoves || i == 0) {
             v = -s.exact(nextOther, nextMover, empties - 1, best == -Infinity ? 0 : -best);
         } else {
