@@ -1,10 +1,14 @@
 // The benchmark of the endgame solver: the FForum endgame positions 40 to
-// 59 (bench/endgame-positions.txt, with their published values), each
-// solved from an empty table on one thread and on the machine's cores (at
-// most 8), with nodes, time and nodes per second. A value other than the
-// published one fails the run.
+// 59 (bench/endgame-positions.txt, with their published values) or those of
+// another file in that form (bench/twenty-empties.txt: positions of 20
+// empty squares with the values this solver found), each solved from an
+// empty table on one thread and on the machine's cores (at most 8), with
+// nodes, time and nodes per second (with --all-moves, the value of every
+// move too). A value other than the file's fails the run. The threads are made before the first solve is timed (a program
+// makes them once, for its whole run).
 //
-//   wexel_solver_bench [--threads N] [--only FIRST[-LAST]] [positions file]
+//   wexel_solver_bench [--threads N] [--only FIRST[-LAST]] [--all-moves] [--split-from E]
+//                      [positions file]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +74,8 @@ struct Totals {
     bool wrong = false;
 };
 
-void Run(const std::vector<Problem>& problems, int threads, Solver& solver) {
+void Run(const std::vector<Problem>& problems, int threads, int splitFrom, bool allMoves, Solver& solver) {
+    wexel::SearchThreadsReady(threads);
     std::printf("\n%d thread%s\n  #  empties  value  move        nodes   seconds   Mnodes/s\n", threads,
                 threads == 1 ? "" : "s");
     Totals total;
@@ -78,6 +83,8 @@ void Run(const std::vector<Problem>& problems, int threads, Solver& solver) {
         solver.clear();
         SolveOptions options;
         options.threads = threads;
+        options.splitFrom = splitFrom;
+        options.allMoves = allMoves;
         const auto start = std::chrono::steady_clock::now();
         const SolveResult r = solver.solve(p.position, options);
         const double seconds =
@@ -88,7 +95,7 @@ void Run(const std::vector<Problem>& problems, int threads, Solver& solver) {
         total.wrong = total.wrong || !right;
         std::printf(" %2d  %7d  %+5d  %-4s %13llu  %8.3f  %9.1f%s\n", p.number, p.empties, r.value,
                     Name(r.best).c_str(), static_cast<unsigned long long>(r.nodes), seconds,
-                    r.nodes / seconds / 1e6, right ? "" : "   WRONG: published value differs");
+                    r.nodes / seconds / 1e6, right ? "" : "   WRONG: the file's value differs");
         std::fflush(stdout);
     }
     std::printf("all %13llu  %8.3f  %9.1f\n", static_cast<unsigned long long>(total.nodes),
@@ -103,12 +110,18 @@ int main(int argc, char** argv) {
     int threads = 0;
     int first = 0;
     int last = 1000;
+    int splitFrom = 0;
+    bool allMoves = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--threads" && i + 1 < argc) {
             threads = std::atoi(argv[++i]);
         } else if (a == "--only" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%d-%d", &first, &last) == 1) last = first;
+        } else if (a == "--all-moves") {
+            allMoves = true;
+        } else if (a == "--split-from" && i + 1 < argc) {
+            splitFrom = std::atoi(argv[++i]);
         } else {
             path = argv[i];
         }
@@ -119,10 +132,10 @@ int main(int argc, char** argv) {
     }
     Solver solver(22);
     if (threads == 0) {
-        Run(problems, 1, solver);
-        if (wexel::SearchThreadCount(0) > 1) Run(problems, wexel::SearchThreadCount(0), solver);
+        Run(problems, 1, splitFrom, allMoves, solver);
+        if (wexel::SearchThreadCount(0) > 1) Run(problems, wexel::SearchThreadCount(0), splitFrom, allMoves, solver);
     } else {
-        Run(problems, threads, solver);
+        Run(problems, threads, splitFrom, allMoves, solver);
     }
     return 0;
 }

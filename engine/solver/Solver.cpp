@@ -13,12 +13,10 @@ namespace wexel::solver {
 struct Solver::Impl {
     explicit Impl(int bits)
         : table(bits), splits(new SplitPoint[MaxSolveThreads * SplitsPerThread]),
-          splitDepth(new std::atomic<int>[MaxSolveThreads]) {
-        for (int i = 0; i < MaxSolveThreads; ++i) splitDepth[i].store(0, std::memory_order_relaxed);
-    }
+          splitDepth(new SplitDepth[MaxSolveThreads]) {}
     TranspositionTable table;
     std::unique_ptr<SplitPoint[]> splits;
-    std::unique_ptr<std::atomic<int>[]> splitDepth;
+    std::unique_ptr<SplitDepth[]> splitDepth;
 };
 
 int FinalDifference(const SolvePosition& p) {

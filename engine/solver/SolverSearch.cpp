@@ -183,6 +183,8 @@ constexpr int OrderDepth(int empties) {
 }
 // The root's moves are ordered by a search of this many plies over Evaluate.
 constexpr int RootOrderDepth = 4;
+// Rounds of a wait for work spent spinning before the thread yields.
+constexpr int WaitSpins = 64;
 // How often (in nodes of the main search) the stop flags are read.
 constexpr std::uint64_t StopCheckMask = 1023;
 
@@ -347,17 +349,48 @@ public:
         return best;
     }
 
+    // Whether the root's moves after the first may be searched by all the
+    // threads at once (rootSplit), rather than one after the other.
+    bool canSplitRoot(int moves) const { return splitting_ && moves >= 2; }
+
+    // The value of each of the root's moves after the first (`n` of them,
+    // in the root's order; with `signOnly`, whether it wins, draws or
+    // loses), the threads searching them all at once; `first` is the first
+    // move's value, a guess for the exact ones. False when stopped.
+    bool rootSplit(Bits mover, Bits other, int empties, const int* squares, int n, int first, bool signOnly,
+                   int* values) {
+        Move moves[32];
+        for (int i = 0; i < n; ++i) moves[i] = {squares[i], Flips(squares[i], mover, other), 0, 0};
+        int best = first;
+        int bestMove = Bounds::NoSquare;
+        split(mover, other, first, Infinity, empties, moves, n, best, bestMove, true, signOnly, values);
+        return !aborted;
+    }
+
     // A helper's loop: joins split points until the solve is over (once
     // stopped, it only waits for the first thread to finish unwinding).
     void help() {
         shared_.idle.fetch_add(1, std::memory_order_relaxed);
+        int rounds = 0;
         while (!shared_.finished.load(std::memory_order_acquire)) {
-            if (stopped() || !joinSplit(nullptr)) std::this_thread::yield();
+            if (stopped() || !joinSplit(nullptr)) Wait(rounds);
         }
         shared_.idle.fetch_sub(1, std::memory_order_relaxed);
     }
 
 private:
+    // Between two looks for work: for the first few microseconds of a wait
+    // a short spin, the processor told so, then a yield at each round, so
+    // that a machine busy with other programs runs the threads that work.
+    static void Wait(int& rounds) {
+        if (rounds < WaitSpins) {
+            ++rounds;
+            for (int i = 0; i < 8; ++i) CpuRelax();
+        } else {
+            std::this_thread::yield();
+        }
+    }
+
     // Whether the solve is stopped: the caller's flag, or the word of the
     // thread that saw it first. Once true, true to the end of the solve.
     bool stopped() {
@@ -389,7 +422,7 @@ private:
             int i;
             int alpha;
             {
-                std::lock_guard<std::mutex> guard(sp.lock);
+                std::lock_guard<SpinLock> guard(sp.lock);
                 if (sp.cut.load(std::memory_order_relaxed) || sp.next >= sp.count) break;
                 i = sp.next++;
                 if (sp.next == sp.count) sp.open.store(false, std::memory_order_relaxed);
@@ -398,16 +431,26 @@ private:
             const int sq = sp.squares[i];
             const Bits nextOther = sp.other & ~sp.flips[i];
             const Bits nextMover = sp.mover | sp.flips[i] | (Bits{1} << sq);
-            int v = -node(nextOther, nextMover, -alpha - 1, -alpha, sp.empties - 1);
-            if (!aborted && v > alpha && v < sp.beta)
-                v = -node(nextOther, nextMover, -sp.beta, -alpha, sp.empties - 1);
+            int v;
+            if (sp.root) {
+                v = sp.signOnly ? -sign(nextOther, nextMover, sp.empties - 1)
+                                : -exact(nextOther, nextMover, sp.empties - 1, -alpha);
+            } else {
+                v = -node(nextOther, nextMover, -alpha - 1, -alpha, sp.empties - 1);
+                if (!aborted && v > alpha && v < sp.beta)
+                    v = -node(nextOther, nextMover, -sp.beta, -alpha, sp.empties - 1);
+            }
             if (aborted) {
                 // Stopped, or cut off here or above: the move has no value.
-                std::lock_guard<std::mutex> guard(sp.lock);
+                std::lock_guard<SpinLock> guard(sp.lock);
                 if (!sp.cut.load(std::memory_order_relaxed)) sp.abandoned = true;
                 break;
             }
-            std::lock_guard<std::mutex> guard(sp.lock);
+            std::lock_guard<SpinLock> guard(sp.lock);
+            if (sp.root) {
+                sp.values[i] = v;
+                continue;
+            }
             if (v > sp.best) {
                 sp.best = v;
                 sp.bestMove = sq;
@@ -432,26 +475,26 @@ private:
         for (int level = 0; level < SplitsPerThread; ++level) {
             bool deeper = false;
             for (int t = 0; t < shared_.threads; ++t) {
-                const int depth = shared_.splitDepth[t].load(std::memory_order_acquire);
+                const int depth = shared_.splitDepth[t].value.load(std::memory_order_acquire);
                 if (depth <= level) continue;
                 if (depth > level + 1) deeper = true;
                 SplitPoint& sp = shared_.splits[t * SplitsPerThread + level];
                 if (!sp.open.load(std::memory_order_acquire)) continue;
                 {
-                    std::lock_guard<std::mutex> guard(sp.lock);
+                    std::lock_guard<SpinLock> guard(sp.lock);
                     if (!sp.open.load(std::memory_order_relaxed)) continue;
                     if (below != nullptr) {
                         const SplitPoint* p = sp.parent;
                         while (p != nullptr && p != below) p = p->parent;
                         if (p == nullptr) continue;
                     }
-                    ++sp.workers;
+                    sp.workers.fetch_add(1, std::memory_order_relaxed);
                 }
                 shared_.idle.fetch_sub(1, std::memory_order_relaxed);
                 workAt(sp);
                 shared_.idle.fetch_add(1, std::memory_order_relaxed);
-                std::lock_guard<std::mutex> guard(sp.lock);
-                --sp.workers;
+                std::lock_guard<SpinLock> guard(sp.lock);
+                sp.workers.fetch_sub(1, std::memory_order_release);
                 return true;
             }
             if (!deeper) break;
@@ -462,11 +505,14 @@ private:
     // Shares the moves left at a position out among the waiting threads,
     // searches them with those threads and gives the best of them and of
     // `best` so far, as the position's own loop would.
+    //
+    // At the root (`root` set) the moves are those after the first and
+    // each one's value comes back in `rootValues` (see SplitPoint::root).
     void split(Bits mover, Bits other, int alpha, int beta, int empties, const Move* moves, int n,
-               int& best, int& bestMove) {
+               int& best, int& bestMove, bool root = false, bool signOnly = false, int* rootValues = nullptr) {
         SplitPoint& sp = shared_.splits[index_ * SplitsPerThread + depth_];
         {
-            std::lock_guard<std::mutex> guard(sp.lock);
+            std::lock_guard<SpinLock> guard(sp.lock);
             sp.parent = current_;
             sp.mover = mover;
             sp.other = other;
@@ -480,36 +526,41 @@ private:
                 sp.flips[i] = moves[i].flips;
             }
             sp.count = n;
+            sp.root = root;
+            sp.signOnly = signOnly;
             sp.next = 0;
-            sp.workers = 0;
+            sp.workers.store(0, std::memory_order_relaxed);
             sp.abandoned = false;
             sp.cut.store(false, std::memory_order_relaxed);
             sp.open.store(true, std::memory_order_relaxed);
         }
         ++depth_;
-        shared_.splitDepth[index_].store(depth_, std::memory_order_release);
+        shared_.splitDepth[index_].value.store(depth_, std::memory_order_release);
         workAt(sp);
         {
             // No one joins from now on (this thread may have stopped early).
-            std::lock_guard<std::mutex> guard(sp.lock);
+            std::lock_guard<SpinLock> guard(sp.lock);
             sp.open.store(false, std::memory_order_relaxed);
         }
         // Waits for the helpers, meanwhile helping at split points they
         // opened (unless this search is dropped: then only waiting).
         shared_.idle.fetch_add(1, std::memory_order_relaxed);
+        int rounds = 0;
         while (true) {
-            {
-                std::lock_guard<std::mutex> guard(sp.lock);
-                if (sp.workers == 0) break;
-            }
-            if (aborted || !joinSplit(&sp)) std::this_thread::yield();
+            if (sp.workers.load(std::memory_order_acquire) == 0) break;
+            if (aborted || !joinSplit(&sp)) Wait(rounds);
         }
         shared_.idle.fetch_sub(1, std::memory_order_relaxed);
         --depth_;
-        shared_.splitDepth[index_].store(depth_, std::memory_order_release);
-        std::lock_guard<std::mutex> guard(sp.lock);
+        shared_.splitDepth[index_].value.store(depth_, std::memory_order_release);
+        std::lock_guard<SpinLock> guard(sp.lock);
         best = sp.best;
         bestMove = sp.bestMove;
+        if (root) {
+            for (int i = 0; i < n; ++i) {
+                rootValues[i] = sp.values[i];
+            }
+        }
         // A move left unsearched with no cut here: a helper saw the stop
         // (stopped() now sees it too) or a cut above (so does cutAbove()).
         // Either way this search is dropped, not stored.
@@ -876,6 +927,23 @@ bool RunRoot(Searcher& s, Bits mover, Bits other, bool allMoves, bool winDrawLos
         const Bits f = Flips(sq, mover, other);
         const Bits nextOther = other & ~f;
         const Bits nextMover = mover | f | (Bits{1} << sq);
+        if (allMoves && i == 1 && s.canSplitRoot(answer.moveCount - 1)) {
+            // Every move's value is wanted: the rest on all the threads at
+            // once, the best move the first in order of those with the
+            // highest value, as below.
+            int values[32];
+            if (!s.rootSplit(mover, other, empties, answer.squares + 1, answer.moveCount - 1, best, winDrawLoss,
+                             values))
+                return false;
+            for (int k = 1; k < answer.moveCount; ++k) {
+                answer.values[k] = values[k - 1];
+                if (values[k - 1] > best) {
+                    best = values[k - 1];
+                    answer.best = answer.squares[k];
+                }
+            }
+            break;
+        }
         int v;
         if (winDrawLoss) {
             if (!allMoves && best == 1) break; // nothing beats a win
