@@ -12,17 +12,19 @@
 //       from (the lines of one position are consecutive).
 //   wexel_fit_order_evaluation positions --seed S --empties A-B --count N
 //       the positions of `label` without their values (for wexel-solve).
-//   wexel_fit_order_evaluation fit [--ridge R] [--clip C] LABELS...
-//       fits, for each number of empty squares in the labels, the weights of
-//       the features of engine/solver/OrderFeatures.h by least squares with
-//       a small ridge, on the positions with that many empty squares and one
-//       more or one fewer, and writes OrderWeights.h to standard output (the
-//       fit's error, in discs, to standard error). Lines of label-moves are
-//       fitted within their position: features and values less their mean
-//       over the moves of that position, so the weights are those that best
-//       tell its moves apart (what ordering needs), and the constant is the
-//       mean of what they leave; with --clip, values more than C discs
-//       below the position's best move count as C below it.
+//   wexel_fit_order_evaluation fit [--ridge R] [--pattern-ridge P] [--clip C] [--no-patterns] LABELS...
+//       fits, on lines of label-moves, the weights of the features of
+//       engine/solver/OrderFeatures.h (for each number of empty squares in
+//       the labels, on the moves with that many) and the tables of the
+//       patterns of engine/solver/OrderPatterns.h (one for all numbers) by
+//       ridge least squares, and writes OrderWeights.h to standard output
+//       (the fit's error, in discs, to standard error). The moves are fitted
+//       within their position: features and values less their mean over
+//       the moves of that position, so the weights are those that best tell
+//       its moves apart (what ordering needs), and each row's constant is
+//       the mean of what they leave; with --clip, values more than C discs
+//       below the position's best move count as C below it; with
+//       --no-patterns, the tables are left at zero.
 //
 // Games: from the starting position, each move is random one time in eight
 // and otherwise the best of a one-ply look with a rough hand evaluation and
@@ -46,6 +48,7 @@
 
 #include "engine/movegen/MoveGen.h"
 #include "engine/solver/OrderFeatures.h"
+#include "engine/solver/OrderPatterns.h"
 #include "engine/solver/PositionLine.h"
 #include "engine/solver/Solver.h"
 
@@ -191,7 +194,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: wexel_fit_order_evaluation label|positions --seed S --empties A-B --count N "
                  "[--threads T]\n"
-                 "       wexel_fit_order_evaluation fit [--ridge R] LABELS...\n");
+                 "       wexel_fit_order_evaluation fit [--ridge R] [--pattern-ridge P] [--clip C] [--no-patterns] "
+                 "LABELS...\n");
     return 2;
 }
 
@@ -241,92 +245,214 @@ int Label(std::uint64_t seed, int from, int to, int count, int threads, bool sol
 
 struct Labelled {
     int empties = 0;
-    // The position the sample is a move of (label-moves), or -1.
+    // The position the sample is a move of.
     long group = -1;
     int features[OrderFeatureCount] = {};
+    int patterns[PatternIndexCount] = {};
+    // The exact value, and the same less its mean over the moves of the
+    // position (the order of moves depends only on the differences).
     int value = 0;
-    // What the fit sees: the constant and the features, and the value; for
-    // the moves of one position, less their mean over those moves (the
-    // order of moves depends only on the differences between them).
-    double x[OrderFeatureCount + 1] = {};
     double y = 0;
     // Which fold of five the sample is left out of the fit in, to measure.
     long fold = 0;
 };
 
-// Solves (A + ridge I) x = b in place by Gaussian elimination with pivoting.
-std::vector<double> SolveLinear(std::vector<std::vector<double>> a, std::vector<double> b) {
-    const int n = static_cast<int>(b.size());
-    for (int c = 0; c < n; ++c) {
-        int pivot = c;
-        for (int r = c + 1; r < n; ++r) {
-            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
-        }
-        std::swap(a[c], a[pivot]);
-        std::swap(b[c], b[pivot]);
-        for (int r = c + 1; r < n; ++r) {
-            const double k = a[r][c] / a[c][c];
-            for (int j = c; j < n; ++j) a[r][j] -= k * a[c][j];
-            b[r] -= k * b[c];
-        }
+// The unknowns of the fit: for each row (number of empty squares), one
+// weight per feature; then one weight per class of edge configurations and
+// per class of corner configurations, a class being a configuration and
+// its mirror image (both readings get one weight, see OrderPatterns.h).
+struct Unknowns {
+    int first = 0;
+    int rows = 0;
+    bool patterns = true;
+    std::vector<int> edgeClass;   // configuration -> class
+    std::vector<int> cornerClass; // configuration -> class
+    int edgeClasses = 0;
+    int cornerClasses = 0;
+    int countOf(int row, int k) const { return row * OrderFeatureCount + k; }
+    int edgeOf(int index) const { return rows * OrderFeatureCount + edgeClass[index]; }
+    int cornerOf(int index) const { return rows * OrderFeatureCount + edgeClasses + cornerClass[index]; }
+    int size() const { return rows * OrderFeatureCount + (patterns ? edgeClasses + cornerClasses : 0); }
+};
+
+Unknowns MakeUnknowns(int first, int last, bool patterns) {
+    Unknowns u;
+    u.first = first;
+    u.rows = last - first + 1;
+    u.patterns = patterns;
+    u.edgeClass.assign(EdgePatternConfigs, -1);
+    u.cornerClass.assign(CornerPatternConfigs, -1);
+    for (int i = 0; i < EdgePatternConfigs; ++i) {
+        if (u.edgeClass[i] < 0) u.edgeClass[i] = u.edgeClass[MirroredEdge(i)] = u.edgeClasses++;
     }
-    std::vector<double> x(n);
-    for (int r = n - 1; r >= 0; --r) {
-        double s = b[r];
-        for (int j = r + 1; j < n; ++j) s -= a[r][j] * x[j];
-        x[r] = s / a[r][r];
+    for (int i = 0; i < CornerPatternConfigs; ++i) {
+        if (u.cornerClass[i] < 0) u.cornerClass[i] = u.cornerClass[MirroredCorner(i)] = u.cornerClasses++;
     }
-    return x;
+    return u;
 }
 
-constexpr int Terms = OrderFeatureCount + 1; // the features and a constant
-
-// The weights (constant first) fitted on the samples `use` picks.
-template <typename Pick>
-std::vector<double> FitOn(const std::vector<Labelled>& data, Pick use, double ridge, int& n) {
-    std::vector<std::vector<double>> a(Terms, std::vector<double>(Terms, 0.0));
-    std::vector<double> b(Terms, 0.0);
-    n = 0;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        if (!use(i)) continue;
-        ++n;
-        const double* x = data[i].x;
-        for (int r = 0; r < Terms; ++r) {
-            for (int c = 0; c < Terms; ++c) a[r][c] += x[r] * x[c];
-            b[r] += x[r] * data[i].y;
+// One sample as a sparse row of the fit: (unknown, value) pairs.
+struct Term {
+    int unknown;
+    double x;
+};
+int TermsOf(const Unknowns& u, const Labelled& s, Term* t) {
+    int n = 0;
+    const int row = s.empties - u.first;
+    for (int k = 0; k < OrderFeatureCount; ++k) {
+        if (s.features[k] != 0) t[n++] = {u.countOf(row, k), static_cast<double>(s.features[k])};
+    }
+    if (u.patterns) {
+        // Places in the same class make one term (an empty board's edges).
+        const int counts = n;
+        for (int k = 0; k < PatternIndexCount; ++k) {
+            const int unknown = k < PatternPlaces ? u.edgeOf(s.patterns[k]) : u.cornerOf(s.patterns[k]);
+            int j = counts;
+            while (j < n && t[j].unknown != unknown) ++j;
+            if (j < n) {
+                t[j].x += 1;
+            } else {
+                t[n++] = {unknown, 1.0};
+            }
         }
     }
-    // The ridge keeps weights of features that hardly vary near zero; the
-    // constant is not held back.
-    for (int r = 1; r < Terms; ++r) a[r][r] += ridge * std::max(n, 1);
-    a[0][0] += 1e-9;
-    std::vector<double> w = SolveLinear(a, b);
-    // Moves of positions tell nothing of the constant: it is then the mean
-    // of what the weights leave of the values.
-    double rest = 0;
-    int grouped = 0;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        if (!use(i) || data[i].group < 0) continue;
-        ++grouped;
-        double v = data[i].value;
-        for (int k = 0; k < OrderFeatureCount; ++k) v -= w[k + 1] * data[i].features[k];
-        rest += v;
+    return n;
+}
+constexpr int MaxTerms = OrderFeatureCount + PatternIndexCount;
+
+// The moves of one position are consecutive samples: [begin, end).
+struct Group {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// Ridge least squares on the moves of each position against their mean:
+// minimises the sum over samples of (C X w - y)^2 + sum of ridge_j w_j^2,
+// where C takes from each sample the mean over its position's moves, by
+// conjugate gradients on the normal equations with the diagonal as the
+// preconditioner. The ridge of a feature weight is `ridge` times the
+// samples of its row; that of a pattern class is `patternRidge`, so a class
+// seen a few times stays near zero. Only the groups `use` picks take part.
+template <typename Pick>
+std::vector<double> FitWeights(const Unknowns& u, const std::vector<Labelled>& data, const std::vector<Group>& groups,
+                               Pick use, double ridge, double patternRidge) {
+    const int n = u.size();
+    std::vector<double> diagonal(n, 0.0);
+    std::vector<double> rhs(n, 0.0);
+    std::vector<double> penalty(n, patternRidge);
+    std::vector<int> rowSamples(u.rows, 0);
+    Term t[MaxTerms];
+    std::vector<std::pair<int, double>> centred;
+    for (const Group& g : groups) {
+        if (!use(g)) continue;
+        const double size = static_cast<double>(g.end - g.begin);
+        rowSamples[data[g.begin].empties - u.first] += static_cast<int>(g.end - g.begin);
+        // Each unknown's mean over the group, then its centred squares and
+        // its products with the (already centred) values.
+        centred.clear();
+        for (std::size_t i = g.begin; i < g.end; ++i) {
+            const int m = TermsOf(u, data[i], t);
+            for (int k = 0; k < m; ++k) centred.push_back({t[k].unknown, t[k].x});
+        }
+        std::sort(centred.begin(), centred.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t a = 0; a < centred.size();) {
+            std::size_t b = a;
+            double sum = 0;
+            double squares = 0;
+            while (b < centred.size() && centred[b].first == centred[a].first) {
+                sum += centred[b].second;
+                squares += centred[b].second * centred[b].second;
+                ++b;
+            }
+            diagonal[centred[a].first] += squares - sum * sum / size;
+            a = b;
+        }
+        for (std::size_t i = g.begin; i < g.end; ++i) {
+            const int m = TermsOf(u, data[i], t);
+            for (int k = 0; k < m; ++k) rhs[t[k].unknown] += t[k].x * data[i].y;
+        }
     }
-    if (grouped == n && n > 0) w[0] = rest / n;
+    for (int r = 0; r < u.rows; ++r) {
+        for (int k = 0; k < OrderFeatureCount; ++k) penalty[u.countOf(r, k)] = ridge * std::max(rowSamples[r], 1);
+    }
+    // A v = X^T C X v + penalty v (C X v: the rows' values less their
+    // group's mean; C y = y, and X^T C = (C X)^T since C is symmetric).
+    std::vector<double> rowValue(data.size(), 0.0);
+    const auto apply = [&](const std::vector<double>& v, std::vector<double>& out) {
+        for (int j = 0; j < n; ++j) out[j] = penalty[j] * v[j];
+        for (const Group& g : groups) {
+            if (!use(g)) continue;
+            double mean = 0;
+            for (std::size_t i = g.begin; i < g.end; ++i) {
+                const int m = TermsOf(u, data[i], t);
+                double s = 0;
+                for (int k = 0; k < m; ++k) s += t[k].x * v[t[k].unknown];
+                rowValue[i] = s;
+                mean += s;
+            }
+            mean /= static_cast<double>(g.end - g.begin);
+            for (std::size_t i = g.begin; i < g.end; ++i) {
+                const int m = TermsOf(u, data[i], t);
+                const double r = rowValue[i] - mean;
+                for (int k = 0; k < m; ++k) out[t[k].unknown] += t[k].x * r;
+            }
+        }
+    };
+    std::vector<double> w(n, 0.0);
+    std::vector<double> r = rhs;
+    std::vector<double> z(n);
+    std::vector<double> p(n);
+    std::vector<double> q(n);
+    const auto precondition = [&] {
+        for (int j = 0; j < n; ++j) z[j] = r[j] / (diagonal[j] + penalty[j]);
+    };
+    precondition();
+    p = z;
+    double rz = 0;
+    double norm0 = 0;
+    for (int j = 0; j < n; ++j) {
+        rz += r[j] * z[j];
+        norm0 += r[j] * r[j];
+    }
+    for (int iteration = 0; iteration < 2000 && rz > 0; ++iteration) {
+        apply(p, q);
+        double pq = 0;
+        for (int j = 0; j < n; ++j) pq += p[j] * q[j];
+        const double alpha = rz / pq;
+        double norm = 0;
+        for (int j = 0; j < n; ++j) {
+            w[j] += alpha * p[j];
+            r[j] -= alpha * q[j];
+            norm += r[j] * r[j];
+        }
+        if (norm <= 1e-14 * norm0) break;
+        precondition();
+        double rzNext = 0;
+        for (int j = 0; j < n; ++j) rzNext += r[j] * z[j];
+        const double beta = rzNext / rz;
+        rz = rzNext;
+        for (int j = 0; j < n; ++j) p[j] = z[j] + beta * p[j];
+    }
     return w;
 }
 
-// The error of the weights on a sample, as the fit sees it.
-double Error(const std::vector<double>& w, const Labelled& s) {
-    double v = -s.y;
-    for (int k = 0; k < Terms; ++k) v += w[k] * s.x[k];
-    if (s.group >= 0) v -= w[0] * s.x[0];
+// The weights' value of a sample, less the constant.
+double Predicted(const Unknowns& u, const std::vector<double>& w, const Labelled& s) {
+    Term t[MaxTerms];
+    const int m = TermsOf(u, s, t);
+    double v = 0;
+    for (int k = 0; k < m; ++k) v += t[k].x * w[t[k].unknown];
     return v;
 }
 
 constexpr int Units = 16; // units of the weights per disc
 
-int Fit(const std::vector<std::string>& files, double ridge, double clip) {
+long Rounded(double v) {
+    return std::clamp(std::lround(v * Units), -32000L, 32000L);
+}
+
+int Fit(const std::vector<std::string>& files, double ridge, double patternRidge, double clip, bool patterns) {
     std::vector<Labelled> data;
     long groupBase = 0;
     for (const std::string& file : files) {
@@ -347,117 +473,121 @@ int Fit(const std::vector<std::string>& files, double ridge, double clip) {
                 return 2;
             }
             const std::size_t second = line.find(';', semicolon + 1);
-            if (second != std::string::npos && std::sscanf(line.c_str() + second + 1, "%ld", &s.group) == 1) {
-                s.group += groupBase;
+            if (second == std::string::npos || std::sscanf(line.c_str() + second + 1, "%ld", &s.group) != 1) {
+                std::fprintf(stderr, "%s: no position number (lines of label-moves are fitted): %s\n", file.c_str(),
+                             line.c_str());
+                return 2;
             }
+            s.group += groupBase;
             s.empties = 64 - Count(p->mover | p->other);
             OrderFeaturesOf(p->mover, p->other, Legal(p->mover, p->other), Legal(p->other, p->mover), s.features);
-            s.x[0] = 1;
-            for (int k = 0; k < OrderFeatureCount; ++k) s.x[k + 1] = s.features[k];
+            PatternIndicesOf(p->mover, p->other, s.patterns);
             s.y = s.value;
-            s.fold = (s.group >= 0 ? s.group : static_cast<long>(data.size())) % 5;
+            // (Mixed: the positions' numbers cycle through the empties.)
+            s.fold = static_cast<long>((static_cast<std::uint64_t>(s.group) * 0x9e3779b97f4a7c15ULL) >> 61) % 5;
             data.push_back(s);
         }
     }
+    if (data.empty()) return Usage();
     // The moves of one position are on consecutive lines.
+    std::vector<Group> groups;
     for (std::size_t i = 0; i < data.size();) {
         std::size_t j = i + 1;
-        if (data[i].group >= 0) {
-            while (j < data.size() && data[j].group == data[i].group) ++j;
-            double mean[Terms] = {};
-            double meanY = 0;
-            double top = -64;
-            for (std::size_t k = i; k < j; ++k) top = std::max(top, data[k].y);
-            for (std::size_t k = i; k < j; ++k) data[k].y = std::max(data[k].y, top - clip);
-            for (std::size_t k = i; k < j; ++k) {
-                for (int t = 0; t < Terms; ++t) mean[t] += data[k].x[t] / static_cast<double>(j - i);
-                meanY += data[k].y / static_cast<double>(j - i);
-            }
-            for (std::size_t k = i; k < j; ++k) {
-                for (int t = 0; t < Terms; ++t) data[k].x[t] -= mean[t];
-                data[k].y -= meanY;
-            }
+        while (j < data.size() && data[j].group == data[i].group) ++j;
+        double top = -64;
+        for (std::size_t k = i; k < j; ++k) top = std::max(top, data[k].y);
+        double meanY = 0;
+        for (std::size_t k = i; k < j; ++k) {
+            data[k].y = std::max(data[k].y, top - clip);
+            meanY += data[k].y / static_cast<double>(j - i);
         }
+        for (std::size_t k = i; k < j; ++k) data[k].y -= meanY;
+        groups.push_back({i, j});
         i = j;
     }
-    if (data.empty()) return Usage();
     int first = 64;
     int last = 0;
     for (const Labelled& s : data) {
         first = std::min(first, s.empties);
         last = std::max(last, s.empties);
     }
-    std::printf("// The weights of the endgame solver's ordering evaluation, by the\n"
-                "// number of empty squares: a constant, then one weight for each feature\n"
-                "// of OrderFeatures.h in its order, in sixteenths of a disc. Fitted by\n"
-                "// least squares (ridge %g, clip %g) on the exact values of the moves of\n"
-                "// positions of seeded games (each position's moves against their mean),\n"
-                "// solved with the solver; each row on the positions with that many empty\n"
-                "// squares and one more or one fewer (a wider band where those are under\n"
-                "// 200); beyond the rows the nearest one serves.\n"
+    const Unknowns u = MakeUnknowns(first, last, patterns);
+    const std::vector<double> w = FitWeights(u, data, groups, [](const Group&) { return true; }, ridge, patternRidge);
+    const std::vector<double> trained =
+        FitWeights(u, data, groups, [&](const Group& g) { return data[g.begin].fold != 0; }, ridge, patternRidge);
+
+    std::printf("// The weights of the endgame solver's ordering evaluation, in sixteenths\n"
+                "// of a disc: by the number of empty squares, a constant and one weight\n"
+                "// for each feature of OrderFeatures.h in its order; then one table for\n"
+                "// all places of each pattern of OrderPatterns.h%s. Fitted by ridge least\n"
+                "// squares (ridge %g on the features, %g on each pattern class, clip %g)\n"
+                "// on the exact values of the moves of positions of seeded games, each\n"
+                "// position's moves against their mean, solved with the solver; the\n"
+                "// feature weights of a row on the moves with that many empty squares,\n"
+                "// the patterns on all; beyond the rows the nearest one serves.\n"
                 "// Generated by bench/FitOrderEvaluation.cpp; to remake it (deterministic;\n"
-                "// some 30 minutes on 4 threads):\n"
+                "// some 45 minutes on 4 threads):\n"
                 "//   F=build/default/bench/wexel_fit_order_evaluation\n"
-                "//   $F label-moves --seed 5 --empties 12-20 --count 4500 --threads 4 > moves-a.txt\n"
-                "//   $F label-moves --seed 6 --empties 21-23 --count 600 --threads 4 > moves-b.txt\n"
-                "//   $F fit moves-a.txt moves-b.txt > engine/solver/OrderWeights.h\n"
+                "//   $F label-moves --seed 7 --empties 12-20 --count 24000 --threads 4 > moves-a.txt\n"
+                "//   $F label-moves --seed 8 --empties 21-23 --count 360 --threads 4 > moves-b.txt\n"
+                "//   $F fit%s moves-a.txt moves-b.txt > engine/solver/OrderWeights.h\n"
                 "#pragma once\n\n#include <cstdint>\n\nnamespace wexel::solver {\n\n",
-                ridge, clip);
+                patterns ? "" : " (all zero here)", ridge, patternRidge, clip, patterns ? "" : " --no-patterns");
     std::printf("inline constexpr int OrderWeightsFirst = %d; // empty squares of the first row\n", first);
-    std::printf("inline constexpr int OrderWeightsRows = %d;\n", last - first + 1);
-    std::printf("inline constexpr int OrderWeightTerms = %d;\n", Terms);
+    std::printf("inline constexpr int OrderWeightsRows = %d;\n", u.rows);
+    std::printf("inline constexpr int OrderWeightTerms = %d;\n", OrderFeatureCount + 1);
     std::printf("inline constexpr std::int16_t OrderWeights[OrderWeightsRows][OrderWeightTerms] = {\n");
     std::fprintf(stderr, "empties  samples  rms(disc) fit  rms held out (1 in 5)  rms without features\n");
     for (int e = first; e <= last; ++e) {
-        // The positions with e empty squares and one more or fewer; where
-        // they are too few, a wider band.
-        int band = 1;
-        const auto near = [&](std::size_t i) { return std::abs(data[i].empties - e) <= band; };
-        int n = 0;
-        std::vector<double> w = FitOn(data, near, ridge, n);
-        while (n < 200 && band < last - first) {
-            ++band;
-            w = FitOn(data, near, ridge, n);
-        }
-        // The error on this row's own positions, and on one in five of them
-        // when the fit leaves them out.
-        int heldN = 0;
-        const std::vector<double> trained =
-            FitOn(data, [&](std::size_t i) { return near(i) && data[i].fold != 0; }, ridge, heldN);
+        const int row = e - first;
+        // The constant: the mean of what the weights leave of the values.
+        double rest = 0;
+        int own = 0;
         double fitError = 0;
         double heldError = 0;
-        int own = 0;
-        int held = 0;
-        // The error of the mean alone (for moves of one position, of their
-        // mean): what the features must do better than.
-        double meanY = 0;
         double spread = 0;
-        int rowCount = 0;
-        for (const Labelled& s : data) {
-            if (s.empties != e) continue;
-            meanY += s.y;
-            ++rowCount;
-        }
-        meanY /= std::max(1, rowCount);
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            if (data[i].empties != e) continue;
-            ++own;
-            spread += std::pow(data[i].y - meanY, 2);
-            fitError += std::pow(Error(w, data[i]), 2);
-            if (data[i].fold == 0) {
-                ++held;
-                heldError += std::pow(Error(trained, data[i]), 2);
+        int held = 0;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const Group& group = groups[g];
+            if (data[group.begin].empties != e) continue;
+            // The errors within the position: predictions less their mean
+            // over its moves, against the centred values.
+            double meanFit = 0;
+            double meanHeld = 0;
+            const double size = static_cast<double>(group.end - group.begin);
+            for (std::size_t i = group.begin; i < group.end; ++i) {
+                meanFit += Predicted(u, w, data[i]) / size;
+                meanHeld += Predicted(u, trained, data[i]) / size;
+            }
+            for (std::size_t i = group.begin; i < group.end; ++i) {
+                const double p = Predicted(u, w, data[i]);
+                rest += data[i].value - p;
+                ++own;
+                fitError += std::pow(p - meanFit - data[i].y, 2);
+                spread += std::pow(data[i].y, 2);
+                if (data[i].fold == 0) {
+                    ++held;
+                    heldError += std::pow(Predicted(u, trained, data[i]) - meanHeld - data[i].y, 2);
+                }
             }
         }
         std::fprintf(stderr, "%7d  %7d  %13.2f  %21.2f  %20.2f\n", e, own, std::sqrt(fitError / std::max(own, 1)),
                      std::sqrt(heldError / std::max(held, 1)), std::sqrt(spread / std::max(own, 1)));
-        std::printf("    {");
-        for (int k = 0; k < Terms; ++k) {
-            std::printf("%s%ld", k == 0 ? "" : ", ", std::lround(w[k] * Units));
-        }
-        std::printf("}, // %d empty squares, fitted on %d positions (%d to %d)\n", e, n, e - band, e + band);
+        std::printf("    {%ld", Rounded(rest / std::max(own, 1)));
+        for (int k = 0; k < OrderFeatureCount; ++k) std::printf(", %ld", Rounded(w[u.countOf(row, k)]));
+        std::printf("}, // %d empty squares, fitted on %d moves\n", e, own);
     }
-    std::printf("};\n\n} // namespace wexel::solver\n");
+    std::printf("};\n\n");
+    const auto table = [&](const char* name, int configs, auto unknownOf) {
+        std::printf("inline constexpr std::int16_t %s[%d] = {", name, configs);
+        for (int i = 0; i < configs; ++i) {
+            std::printf("%s%ld,", i % 16 == 0 ? "\n   " : "", u.patterns ? Rounded(w[unknownOf(i)]) : 0L);
+        }
+        std::printf("\n};\n\n");
+    };
+    table("EdgePatternWeights", EdgePatternConfigs, [&](int i) { return u.edgeOf(i); });
+    table("CornerPatternWeights", CornerPatternConfigs, [&](int i) { return u.cornerOf(i); });
+    std::printf("} // namespace wexel::solver\n");
     return 0;
 }
 
@@ -472,7 +602,9 @@ int main(int argc, char** argv) {
     int count = 0;
     int threads = 1;
     double ridge = 0.001;
+    double patternRidge = 8;
     double clip = 128;
+    bool patterns = true;
     std::vector<std::string> files;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
@@ -489,13 +621,17 @@ int main(int argc, char** argv) {
             clip = std::atof(argv[++i]);
         } else if (a == "--ridge" && more) {
             ridge = std::atof(argv[++i]);
+        } else if (a == "--pattern-ridge" && more) {
+            patternRidge = std::atof(argv[++i]);
+        } else if (a == "--no-patterns") {
+            patterns = false;
         } else if (a.size() > 1 && a[0] == '-') {
             return Usage();
         } else {
             files.push_back(a);
         }
     }
-    if (mode == "fit") return Fit(files, ridge, clip);
+    if (mode == "fit") return Fit(files, ridge, patternRidge, clip, patterns);
     if ((mode != "label" && mode != "label-moves" && mode != "positions") || from == 0 || count <= 0 || !files.empty()) return Usage();
     return Label(seed, from, to, count, threads, mode != "positions", mode == "label-moves");
 }

@@ -42,6 +42,7 @@
 // read off the same way, move by move: the answer is the same on any number
 // of threads.
 #include <algorithm>
+#include <iterator>
 #include <bit>
 #include <chrono>
 #include <mutex>
@@ -50,6 +51,7 @@
 #include "engine/SearchThreads.h"
 #include "engine/movegen/MoveGen.h"
 #include "engine/solver/OrderFeatures.h"
+#include "engine/solver/OrderPatterns.h"
 #include "engine/solver/OrderWeights.h"
 #include "engine/solver/SolverInternal.h"
 #include "engine/solver/Stability.h"
@@ -225,10 +227,14 @@ inline Bits Frontier(Bits discs, Bits empty) {
 
 // A static value of a position for the side to move, used only to order
 // moves (never as an answer): the features of OrderFeatures.h weighed by
-// the weights fitted for its number of empty squares (OrderWeights.h), in
-// sixteenths of a disc of the final score.
+// the weights fitted for its number of empty squares, and the patterns of
+// OrderPatterns.h (OrderWeights.h), in sixteenths of a disc of the final
+// score.
 constexpr int EvalScale = 16; // evaluation units per disc of a final score
 static_assert(OrderWeightTerms == OrderFeatureCount + 1, "a constant and a weight for each feature");
+static_assert(std::size(EdgePatternWeights) == EdgePatternConfigs &&
+                  std::size(CornerPatternWeights) == CornerPatternConfigs,
+              "a weight for each configuration of each pattern");
 inline int Evaluate(Bits mover, Bits other, Bits moverMoves) {
     int f[OrderFeatureCount];
     OrderFeaturesOf(mover, other, moverMoves, Moves(other, mover), f);
@@ -236,7 +242,7 @@ inline int Evaluate(Bits mover, Bits other, Bits moverMoves) {
     const std::int16_t* w = OrderWeights[row];
     int v = w[0];
     for (int k = 0; k < OrderFeatureCount; ++k) v += w[k + 1] * f[k];
-    return v;
+    return v + PatternScoreOf(mover, other, EdgePatternWeights, CornerPatternWeights);
 }
 
 struct Move {
