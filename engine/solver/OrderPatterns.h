@@ -21,9 +21,9 @@
 // bit + 1 and bit + 8 are the squares next to a square along the two
 // directions of the board.
 //
-// The digits of a place are gathered with shifts, masks and one
-// multiplication into a binary number in digit order; a table turns it
-// into its base-3 value. No allocation, no file read; internal linkage, as
+// The squares of a place are gathered with shifts, masks and one
+// multiplication into a binary number; a table turns it into its base-3
+// value in digit order. No allocation, no file read; internal linkage, as
 // for OrderFeatures.h.
 #pragma once
 
@@ -58,7 +58,7 @@ constexpr TernaryOfBinary Ternary{};
 
 // The edge digits of one side's set at each of the four places: bits 0-7
 // the edge, bit 8 and 9 its X squares.
-inline void EdgeDigits(PatternBits b, unsigned* out) {
+[[gnu::always_inline]] inline void EdgeDigits(PatternBits b, unsigned* out) {
     constexpr PatternBits Spread = 0x0101010101010101ULL;
     constexpr PatternBits Gather = 0x0102040810204080ULL;
     // The edge of bits 0..7 (corners 0 and 7; X squares 9 and 14), that of
@@ -75,41 +75,58 @@ inline void EdgeDigits(PatternBits b, unsigned* out) {
     out[3] = static_cast<unsigned>((((b >> 7) & Spread) * Gather) >> 56) | x14 << 8 | x54 << 9;
 }
 
-// Three bits in the other order.
-constexpr unsigned Reverse3(unsigned t) {
-    return (t & 1) << 2 | (t & 2) | (t >> 2 & 1);
-}
+// For nine bits in three rows of three, the base-3 value with each row's
+// three digits in the other order (the corners whose block runs down the
+// bits within a row).
+struct TernaryOfReversedRows {
+    std::uint16_t value[512] = {};
+    constexpr TernaryOfReversedRows() {
+        for (int b = 0; b < 512; ++b) {
+            int v = 0;
+            for (int i = 0; i < 9; ++i) {
+                if (!(b >> i & 1)) continue;
+                int p = 1;
+                for (int d = 0; d < 3 * (i / 3) + 2 - i % 3; ++d) p *= 3;
+                v += p;
+            }
+            value[b] = static_cast<std::uint16_t>(v);
+        }
+    }
+};
+constexpr TernaryOfReversedRows TernaryReversed{};
 
-// The corner-block digits of one side's set at each of the four places.
-// Corner 0: square dx + 8 dy; corner 56: 56 + dx - 8 dy; corner 7:
-// 7 - dx + 8 dy; corner 63: 63 - dx - 8 dy.
-inline void CornerDigits(PatternBits b, unsigned* out) {
+// The corner blocks of one side's set at each of the four places, as three
+// rows of three bits (bit 3 * dy + x); corner 0: square dx + 8 dy (x = dx),
+// corner 56: 56 + dx - 8 dy (x = dx), corner 7: 7 - dx + 8 dy and corner
+// 63: 63 - dx - 8 dy (x = 2 - dx: read through TernaryReversed).
+[[gnu::always_inline]] inline void CornerRows(PatternBits b, unsigned* out) {
     const auto row = [b](int shift) { return static_cast<unsigned>(b >> shift & 7); };
     out[0] = row(0) | row(8) << 3 | row(16) << 6;
     out[1] = row(56) | row(48) << 3 | row(40) << 6;
-    out[2] = Reverse3(row(5)) | Reverse3(row(13)) << 3 | Reverse3(row(21)) << 6;
-    out[3] = Reverse3(row(61)) | Reverse3(row(53)) << 3 | Reverse3(row(45)) << 6;
+    out[2] = row(5) | row(13) << 3 | row(21) << 6;
+    out[3] = row(61) | row(53) << 3 | row(45) << 6;
 }
 
 // The table indices of every place of the position with `mover` to move:
 // edges first, then corner blocks.
 constexpr int PatternIndexCount = 2 * PatternPlaces;
-inline void PatternIndicesOf(PatternBits mover, PatternBits other, int* index) {
+[[gnu::always_inline]] inline void PatternIndicesOf(PatternBits mover, PatternBits other, int* index) {
     unsigned m[PatternPlaces];
     unsigned o[PatternPlaces];
     EdgeDigits(mover, m);
     EdgeDigits(other, o);
     for (int k = 0; k < PatternPlaces; ++k) index[k] = Ternary.value[m[k]] + 2 * Ternary.value[o[k]];
-    CornerDigits(mover, m);
-    CornerDigits(other, o);
-    for (int k = 0; k < PatternPlaces; ++k) {
-        index[PatternPlaces + k] = Ternary.value[m[k]] + 2 * Ternary.value[o[k]];
-    }
+    CornerRows(mover, m);
+    CornerRows(other, o);
+    index[PatternPlaces + 0] = Ternary.value[m[0]] + 2 * Ternary.value[o[0]];
+    index[PatternPlaces + 1] = Ternary.value[m[1]] + 2 * Ternary.value[o[1]];
+    index[PatternPlaces + 2] = TernaryReversed.value[m[2]] + 2 * TernaryReversed.value[o[2]];
+    index[PatternPlaces + 3] = TernaryReversed.value[m[3]] + 2 * TernaryReversed.value[o[3]];
 }
 
 // The patterns' part of the evaluation: the weights of every place's
 // configuration, from the tables for edges and for corner blocks.
-inline int PatternScoreOf(PatternBits mover, PatternBits other, const std::int16_t* edgeWeights,
+[[gnu::always_inline]] inline int PatternScoreOf(PatternBits mover, PatternBits other, const std::int16_t* edgeWeights,
                           const std::int16_t* cornerWeights) {
     int index[PatternIndexCount];
     PatternIndicesOf(mover, other, index);
