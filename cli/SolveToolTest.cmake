@@ -6,8 +6,8 @@ file(MAKE_DIRECTORY ${WORK})
 set(failures 0)
 include(${CMAKE_CURRENT_LIST_DIR}/ToolTest.cmake)
 
-# A published test position: black wipes white out, starting on e8 or on
-# h4 (both win every disc; the published answer names e8).
+# A published test position: black wipes white out, starting on e8, on h4
+# or on g8 (each wins every disc; the published answer names e8).
 set(wipe_out "-----------------------O--OOOOO---OOOOOXOOOOXXXX--XXOOXX--XX-O-X X")
 # Black has no move; white takes h8 (flipping g8) and loses 3 to 61.
 string(REPEAT "X" 61 most)
@@ -32,7 +32,7 @@ string(REPLACE "X" "*" starred "${last_square}")
 string(REPLACE "-" "." dotted "${starred}")
 run_tool(good "# a comment\n${wipe_out}\n\n${pass_first} ; A2:+38;\r\n  ${full}\t; the end\n${dotted};\n")
 set(expected
-  "^\\+64 (e8 e8|h4 h4),[a-hps1-8,]+ [0-9]+ [0-9]+$"
+  "^\\+64 (e8 e8|h4 h4|g8 g8),[a-hps1-8,]+ [0-9]+ [0-9]+$"
   "^\\+58 pass pass,h8 [0-9]+ [0-9]+$"
   "^-16 none - [0-9]+ [0-9]+$"
   "^\\+64 h8 h8 [0-9]+ [0-9]+$")

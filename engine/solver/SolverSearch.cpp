@@ -42,6 +42,7 @@
 // read off the same way, move by move: the answer is the same on any number
 // of threads.
 #include <algorithm>
+#include <iterator>
 #include <bit>
 #include <chrono>
 #include <mutex>
@@ -49,6 +50,9 @@
 
 #include "engine/SearchThreads.h"
 #include "engine/movegen/MoveGen.h"
+#include "engine/solver/OrderFeatures.h"
+#include "engine/solver/OrderPatterns.h"
+#include "engine/solver/OrderWeights.h"
 #include "engine/solver/SolverInternal.h"
 #include "engine/solver/Stability.h"
 
@@ -175,11 +179,13 @@ constexpr int SplitMin = 12;
 // looked at before any move is searched (one of them may cut off at once).
 constexpr int LookAheadMin = 12;
 // From this many on, moves are ordered by a shallow search over Evaluate
-// (deeper with more empty squares), weighed against the replies they leave.
+// (deeper with more empty squares), weighed against the replies they leave:
+// the search's value (EvalScale units to a disc) times DeepOrderWeight
+// against 64 for each reply.
 constexpr int DeepOrderMin = 15;
-constexpr int DeepOrderWeight = 4;
+constexpr int DeepOrderWeight = 2;
 constexpr int OrderDepth(int empties) {
-    return empties >= 22 ? 4 : empties >= 19 ? 3 : empties >= 18 ? 2 : 1;
+    return empties >= 22 ? 4 : empties >= 20 ? 3 : empties >= 18 ? 2 : 1;
 }
 // The root's moves are ordered by a search of this many plies over Evaluate.
 constexpr int RootOrderDepth = 4;
@@ -221,28 +227,24 @@ inline Bits Frontier(Bits discs, Bits empty) {
     return (column | (column << 8) | (column >> 8) | down | up) & empty;
 }
 
-// A rough static value of a position for the side to move, used only to
-// order moves (never as an answer): its moves against the opponent's
-// (corners counted again), the empty squares next to the opponent's discs
-// against those next to its own (where each side may move later), the
-// corners held, and the discs diagonally next to an empty corner (which
-// tend to give that corner away).
-// The squares diagonally next to the given corners.
-inline Bits XSquaresOf(Bits corners) {
-    // a1 = bit 0 -> b2 = bit 9; h1 = bit 56 -> g2 = bit 49; a8 = bit 7 -> b7 = bit 14; h8 = bit 63 -> g7 = bit 54.
-    return ((corners & 1) << 9) | ((corners >> 56 & 1) << 49) | ((corners >> 7 & 1) << 14) |
-           ((corners >> 63 & 1) << 54);
-}
-constexpr int EvalScale = 8; // evaluation units per disc of a final score
+// A static value of a position for the side to move, used only to order
+// moves (never as an answer): the features of OrderFeatures.h weighed by
+// the weights fitted for its number of empty squares, and the patterns of
+// OrderPatterns.h (OrderWeights.h), in sixteenths of a disc of the final
+// score.
+constexpr int EvalScale = 16; // evaluation units per disc of a final score
+static_assert(OrderWeightTerms == OrderFeatureCount + 1, "a constant and a weight for each feature");
+static_assert(std::size(EdgePatternWeights) == EdgePatternConfigs &&
+                  std::size(CornerPatternWeights) == CornerPatternConfigs,
+              "a weight for each configuration of each pattern");
 inline int Evaluate(Bits mover, Bits other, Bits moverMoves) {
-    const Bits empty = ~(mover | other);
-    const Bits otherMoves = Moves(other, mover);
-    const Bits xSquares = XSquaresOf(empty & Corners);
-    return 16 * (Count(moverMoves) - Count(otherMoves)) +
-           16 * (Count(moverMoves & Corners) - Count(otherMoves & Corners)) +
-           4 * (Count(Frontier(other, empty)) - Count(Frontier(mover, empty))) +
-           96 * (Count(mover & Corners) - Count(other & Corners)) -
-           32 * (Count(mover & xSquares) - Count(other & xSquares));
+    int f[OrderFeatureCount];
+    OrderFeaturesOf(mover, other, moverMoves, Moves(other, mover), f);
+    const int row = std::clamp(64 - Count(mover | other) - OrderWeightsFirst, 0, OrderWeightsRows - 1);
+    const std::int16_t* w = OrderWeights[row];
+    int v = w[0];
+    for (int k = 0; k < OrderFeatureCount; ++k) v += w[k + 1] * f[k];
+    return v + PatternScoreOf(mover, other, EdgePatternWeights, CornerPatternWeights);
 }
 
 struct Move {

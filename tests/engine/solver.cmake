@@ -1,6 +1,7 @@
 # The endgame solver against the plain rules, the published test positions
 # and its stop flag (also set at random moments while the threads split).
 add_executable(solver_tests ${CMAKE_CURRENT_LIST_DIR}/solver/SolverTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/solver/OrderPatternsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/solver/SolverStopStressTest.cpp)
 target_link_libraries(solver_tests PRIVATE wexel_test_support)
 target_include_directories(solver_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
