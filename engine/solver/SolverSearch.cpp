@@ -216,17 +216,6 @@ inline Bits OddQuadrants(Bits empty) {
     return odd;
 }
 
-// The empty squares next to a disc of `discs`: where the other side may one
-// day move against them.
-inline Bits Frontier(Bits discs, Bits empty) {
-    constexpr Bits NotTop = ~0x0101010101010101ULL;
-    constexpr Bits NotBottom = ~0x8080808080808080ULL;
-    const Bits down = (discs << 1) & NotTop;
-    const Bits up = (discs >> 1) & NotBottom;
-    const Bits column = discs | down | up;
-    return (column | (column << 8) | (column >> 8) | down | up) & empty;
-}
-
 // A static value of a position for the side to move, used only to order
 // moves (never as an answer): the features of OrderFeatures.h weighed by
 // the weights fitted for its number of empty squares, and the patterns of
@@ -784,7 +773,7 @@ private:
                     if (replies == 0) m.score += 1 << 16;
                 } else {
                     m.score = -64 * (Count(replies) + Count(replies & Corners)) -
-                              8 * Count(Frontier(nextMover, ~(nextMover | other)));
+                              8 * Count(FrontierOf(nextMover, ~(nextMover | other)));
                     if ((Bits{1} << m.square) & Corners) m.score += 32;
                     if (replies == 0) m.score += 512;
                 }
